@@ -52,17 +52,23 @@ using platform::Bitmap;
 using platform::Bytes;
 using platform::ByteView;
 using platform::Callback;
+using platform::Clock;
 using platform::Connection;
+using platform::Ease;
 using platform::Error;
 using platform::Lifetime;
 using platform::Matrix;
 using platform::Milliseconds;
 using platform::Point;
+using platform::Random;
 using platform::Rect;
+using platform::releaseLater;
 using platform::Result;
 using platform::Seconds;
 using platform::Signal;
 using platform::Timer;
 using platform::trace;
+using platform::Tween;
+using platform::warn;
 
 } // namespace com::marrowjet::haf

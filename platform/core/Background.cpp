@@ -1,0 +1,79 @@
+#include "platform/core/Background.hpp"
+
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
+
+namespace platform {
+namespace {
+
+constexpr int WORKER_COUNT = 3;
+
+class Workers {
+public:
+    Workers() {
+        for (int i = 0; i < WORKER_COUNT; ++i) {
+            _threads.emplace_back([this](const std::stop_token& stop) { serve(stop); });
+        }
+    }
+
+    std::future<void> submit(Callback work) {
+        const std::lock_guard lock(_mutex);
+        _wake.notify_one();
+        return _queue.emplace_back(std::move(work)).get_future();
+    }
+
+private:
+    void serve(const std::stop_token& stop) {
+        while (true) {
+            std::unique_lock lock(_mutex);
+            if (!_wake.wait(lock, stop, [this] { return !_queue.empty(); })) {
+                return;
+            }
+            auto task = std::move(_queue.front());
+            _queue.pop_front();
+            lock.unlock();
+            task();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable_any _wake;
+    std::deque<std::packaged_task<void()>> _queue;
+    std::vector<std::jthread> _threads; // last, so that they are joined first
+};
+
+struct Job {
+    std::future<void> finished;
+    Callback done;
+};
+
+std::deque<Job> jobs;
+bool inLockstep = true;
+
+} // namespace
+
+void Background::setLockstep(bool lockstep) {
+    inLockstep = lockstep;
+}
+
+void Background::start(Callback work, Callback done) {
+    static Workers workers;
+    jobs.push_back({workers.submit(std::move(work)), std::move(done)});
+}
+
+void Background::deliverFinished() {
+    for (std::size_t left = jobs.size(); left > 0; --left) {
+        if (!inLockstep && jobs.front().finished.wait_for(std::chrono::seconds{0}) != std::future_status::ready) {
+            return;
+        }
+        Job job = std::move(jobs.front());
+        jobs.pop_front();
+        job.finished.get();
+        job.done();
+    }
+}
+
+} // namespace platform

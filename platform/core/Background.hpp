@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/Lifetime.hpp"
+
+#include <optional>
+
+namespace platform {
+
+/// Runs slow, self-contained work, such as decoding, on a worker thread.
+class Background {
+public:
+    /// `work()` runs on a worker and must touch nothing of the game's. `done(result)` gets what it returned, in a
+    /// later tick, unless the owner's Lifetime has ended by then. Jobs are answered in the order of their starting.
+    template <typename Work, typename Done>
+    static void run(Lifetime& owner, Work work, Done done) {
+        const auto result = std::make_shared<std::optional<decltype(work())>>();
+        start([result, work = std::move(work)]() mutable { result->emplace(work()); },
+              owner.guard([result, done = std::move(done)]() mutable { done(std::move(**result)); }));
+    }
+
+    /// In lockstep, every tick first waits for the jobs started before it, so that a run repeats exactly.
+    /// That is the default; the real window turns it off.
+    static void setLockstep(bool lockstep);
+
+private:
+    friend class Ticker;
+    static void start(Callback work, Callback done);
+    /// Raises here what a job raised on its worker.
+    static void deliverFinished();
+};
+
+} // namespace platform

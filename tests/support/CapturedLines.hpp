@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/core/Diagnostics.hpp"
+
+#include <algorithm>
+
+namespace test {
+
+/// Collects every diagnostic line, the verbose ones too, for as long as it lives.
+struct CapturedLines {
+    CapturedLines() {
+        platform::Diagnostics::setVerbose(true);
+        platform::Diagnostics::setSink([this](std::string_view line) { lines.emplace_back(line); });
+    }
+    CapturedLines(const CapturedLines&) = delete;
+    CapturedLines& operator=(const CapturedLines&) = delete;
+    ~CapturedLines() {
+        platform::Diagnostics::setVerbose(false);
+        platform::Diagnostics::setSink({});
+    }
+
+    [[nodiscard]] bool mention(std::string_view text) const {
+        return std::any_of(lines.begin(), lines.end(),
+                           [text](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+
+    std::vector<std::string> lines;
+};
+
+} // namespace test
