@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/core/Bitmap.hpp"
+#include "platform/core/Rect.hpp"
+#include "tools/bake/jobs/ArtError.hpp"
+
+#include <memory>
+#include <string>
+
+namespace bake {
+
+/// SVG elements, ready to be measured and drawn at any size. Use each drawing on one thread only.
+///
+/// Line joins and caps are round and the font is Dosis ExtraBold, unless the markup says otherwise.
+class Drawing {
+public:
+    /// `markup` is what would stand inside an `<svg>` element; see `SvgLibrary::markup` for an element of a file.
+    /// Raises an `ArtError` at `source` when it is not SVG.
+    Drawing(const std::string& markup, const Where& source);
+    Drawing(Drawing&&) noexcept;
+    Drawing& operator=(Drawing&&) noexcept;
+    ~Drawing();
+
+    /// A rectangle that holds every stroke and fill, with room for blurs. It may be larger than what shows.
+    [[nodiscard]] platform::Rect bounds() const;
+
+    /// Draws `area`, in the drawing's units, so that it exactly fills a new bitmap of this size.
+    [[nodiscard]] platform::Bitmap render(const platform::Rect& area, int width, int height) const;
+
+private:
+    struct Document;
+    std::unique_ptr<Document> _document;
+};
+
+} // namespace bake
