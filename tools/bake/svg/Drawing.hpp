@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Bitmap.hpp"
-#include "platform/core/Rect.hpp"
+#include "platform/core/Geometry.hpp"
 #include "tools/bake/jobs/ArtError.hpp"
 
 #include <memory>

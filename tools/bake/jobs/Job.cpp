@@ -1,0 +1,3 @@
+#include "tools/bake/jobs/Job.hpp"
+
+namespace bake {}
