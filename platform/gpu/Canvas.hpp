@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/gpu/DisplayObject.hpp"
+#include "platform/gpu/Quad.hpp"
+
+#include <span>
+#include <vector>
+
+namespace platform::gpu {
+
+/// Filled vector shapes that stay sharp at any scale; mostly used as a mask.
+class Canvas : public DisplayObject {
+public:
+    /// The colour (0xRRGGBB) and alpha of the shapes drawn from now on; at first opaque white.
+    void beginFill(std::uint32_t rgb, double alpha = 1);
+
+    void drawRectangle(const Rect& rect);
+    void drawCircle(Point centre, double radius);
+    /// The corners of a convex polygon, in either direction.
+    void drawPolygon(std::span<const Point> corners);
+    void clear() { _shapes.clear(); }
+
+    [[nodiscard]] Rect boundsAfter(const Matrix& matrix) const override;
+    void paint(Painter& painter, const Matrix& matrix, double alpha) override;
+
+protected:
+    [[nodiscard]] bool covers(Point local) const override;
+
+private:
+    struct Shape {
+        std::vector<Point> corners;
+        std::uint32_t colour;
+        double alpha;
+    };
+
+    std::vector<Shape> _shapes;
+    std::uint32_t _fillColour = WHITE;
+    double _fillAlpha = 1;
+};
+
+} // namespace platform::gpu
