@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+namespace platform::host {
+
+/// The running program.
+class Application {
+public:
+    /// Such as "1.0.0".
+    [[nodiscard]] static std::string_view version();
+
+    /// The host stops when the current tick is over.
+    static void exit() { _isExiting = true; }
+    [[nodiscard]] static bool isExiting() { return _isExiting; }
+
+private:
+    static inline bool _isExiting = false;
+};
+
+} // namespace platform::host

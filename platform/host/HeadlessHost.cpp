@@ -1,0 +1,62 @@
+#include "platform/host/HeadlessHost.hpp"
+
+#include "platform/host/sdl/GlSurface.hpp"
+
+#include <GLES3/gl3.h>
+
+namespace platform::host {
+namespace {
+
+void attach(GLuint buffer, GLenum format, GLenum attachment, int width, int height) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+}
+
+} // namespace
+
+// The offscreen surface cannot be resized, so frames go to a framebuffer of our own.
+HeadlessHost::HeadlessHost(int width, int height) : _surface(GlSurface::offscreen()), _stage(width, height) {
+    glGenFramebuffers(1, &_stage.framebuffer);
+    glGenRenderbuffers(1, &_colourBuffer);
+    glGenRenderbuffers(1, &_stencilBuffer);
+    fitTarget();
+}
+
+HeadlessHost::~HeadlessHost() {
+    releaseNow(); // while its textures still have their context
+}
+
+void HeadlessHost::draw() {
+    fitTarget();
+    _stage.onDraw.dispatch();
+    glFinish();
+}
+
+Bitmap HeadlessHost::capture() {
+    draw();
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(_targetWidth) * _targetHeight * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, _stage.framebuffer);
+    glReadPixels(0, 0, _targetWidth, _targetHeight, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+
+    Bitmap frame(_targetWidth, _targetHeight);
+    const std::uint8_t* source = rgba.data();
+    for (int y = _targetHeight - 1; y >= 0; --y) {
+        for (int x = 0; x < _targetWidth; ++x, source += 4) {
+            frame.at(x, y) = 0xFF000000U | source[0] << 16 | source[1] << 8 | source[2];
+        }
+    }
+    return frame;
+}
+
+void HeadlessHost::fitTarget() {
+    glBindFramebuffer(GL_FRAMEBUFFER, _stage.framebuffer);
+    if (_targetWidth != _stage.width() || _targetHeight != _stage.height()) {
+        _targetWidth = _stage.width();
+        _targetHeight = _stage.height();
+        attach(_colourBuffer, GL_RGBA8, GL_COLOR_ATTACHMENT0, _targetWidth, _targetHeight);
+        attach(_stencilBuffer, GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT, _targetWidth, _targetHeight);
+    }
+}
+
+} // namespace platform::host
