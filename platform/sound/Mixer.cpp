@@ -1,0 +1,153 @@
+#include "platform/sound/Mixer.hpp"
+
+#include "platform/core/Diagnostics.hpp"
+#include "platform/core/Ticker.hpp"
+#include "platform/sound/Format.hpp"
+#include "platform/sound/detail/Device.hpp"
+#include "platform/sound/detail/Limiter.hpp"
+#include "platform/sound/detail/Voice.hpp"
+
+#include <algorithm>
+#include <array>
+#include <mutex>
+
+namespace platform::sound {
+namespace {
+
+constexpr int FRAMES_PER_TICK = SAMPLE_RATE / TICKS_PER_SECOND;
+static_assert(SAMPLE_RATE % TICKS_PER_SECOND == 0);
+
+class Engine {
+public:
+    Engine() {
+        _channels.reserve(Mixer::MAX_PLAYBACKS);
+        Ticker::onBetweenFrames.add(_lifetime, [this] { tick(); });
+    }
+
+    bool openDevice() {
+        if (_device) {
+            return true;
+        }
+        auto device = Device::open([this](std::span<float> output) { mix(output, Pace::Device); });
+        if (!device) {
+            trace("[Mixer.openDevice] No sound:", device.error().message);
+            return false;
+        }
+        _device = std::move(*device);
+        return true;
+    }
+
+    void closeDevice() { _device.reset(); }
+
+    PlaybackHandle play(SoundHandle sound, const PlayOptions& options) {
+        if (!sound || _channels.size() == Mixer::MAX_PLAYBACKS) {
+            return nullptr;
+        }
+        const auto voice = std::make_shared<Voice>(std::move(sound), options);
+        auto playback = std::make_shared<Playback>(voice);
+        const std::scoped_lock lock(_mutex);
+        _channels.push_back({voice, playback});
+        return playback;
+    }
+
+    [[nodiscard]] std::size_t playingCount() const {
+        return std::ranges::count_if(_channels, [](const Channel& channel) { return channel.playback->isPlaying(); });
+    }
+
+    Signal<std::span<const float>> onOutput;
+
+private:
+    enum class Pace { Device, GameClock };
+
+    struct Channel {
+        std::shared_ptr<Voice> voice;
+        PlaybackHandle playback;
+    };
+
+    void tick() {
+        if (!_device) {
+            followGameClock();
+        }
+        while (const PlaybackHandle ended = takeFinished()) {
+            ended->onEnd.dispatch();
+        }
+    }
+
+    void followGameClock() {
+        if (onOutput.hasListeners()) {
+            std::array<float, FRAMES_PER_TICK * OUTPUT_CHANNELS> output{};
+            mix(output, Pace::GameClock);
+            onOutput.dispatch(output);
+            return;
+        }
+        for (const Channel& channel : _channels) {
+            channel.voice->skip(FRAMES_PER_TICK);
+        }
+    }
+
+    void mix(std::span<float> output, Pace pace) {
+        std::ranges::fill(output, 0.0F);
+        const std::scoped_lock lock(_mutex);
+        for (const Channel& channel : _channels) {
+            // A device cannot wait for a tune's samples, so there the tune waits instead.
+            if (pace == Pace::GameClock || channel.voice->sound().isDecoded()) {
+                channel.voice->mixInto(output);
+            }
+        }
+        _limiter.process(output);
+    }
+
+    /// Frees finished channels up to the first that played to its end, and answers that one's playback.
+    PlaybackHandle takeFinished() {
+        while (true) {
+            const auto found =
+                std::ranges::find_if(_channels, [](const Channel& channel) { return channel.voice->isFinished(); });
+            if (found == _channels.end()) {
+                return nullptr;
+            }
+            const Channel finished = *found;
+            const std::scoped_lock lock(_mutex);
+            _channels.erase(found);
+            if (!finished.voice->wasStopped()) {
+                return finished.playback;
+            }
+        }
+    }
+
+    // Only the game's thread changes the channels, so only the changes and the mixing take the lock.
+    std::mutex _mutex;
+    std::vector<Channel> _channels;
+    Limiter _limiter;
+    Lifetime _lifetime;
+    // Last, so that its thread has ended before the rest goes.
+    std::unique_ptr<Device> _device;
+};
+
+Engine& engine() {
+    static Engine instance;
+    return instance;
+}
+
+} // namespace
+
+bool Mixer::openDevice() {
+    return engine().openDevice();
+}
+
+void Mixer::closeDevice() {
+    engine().closeDevice();
+}
+
+PlaybackHandle Mixer::play(SoundHandle sound, const PlayOptions& options) {
+    return engine().play(std::move(sound), options);
+}
+
+std::size_t Mixer::playingCount() {
+    return engine().playingCount();
+}
+
+Signal<std::span<const float>>& Mixer::onOutput() {
+    return engine().onOutput;
+}
+
+} // namespace platform::sound
