@@ -1,0 +1,25 @@
+#include "platform/classic/BitmapObject.hpp"
+
+#include "platform/classic/Canvas.hpp"
+
+namespace platform::classic {
+
+void BitmapObject::setBitmap(Bitmap bitmap) {
+    _bitmap = std::make_shared<const Bitmap>(std::move(bitmap));
+    invalidate();
+}
+
+Rect BitmapObject::contentBounds() const {
+    return {0, 0, static_cast<double>(_bitmap->width()), static_cast<double>(_bitmap->height())};
+}
+
+void BitmapObject::paint(Bitmap& target, const Matrix& toPixels) const {
+    const Canvas canvas(target, toPixels);
+    cairo_set_source_surface(canvas, surfaceOver(*_bitmap).get(), 0, 0);
+    // Without padding, a stretched bitmap fades out towards its edges.
+    cairo_pattern_set_extend(cairo_get_source(canvas), CAIRO_EXTEND_PAD);
+    cairo_rectangle(canvas, 0, 0, _bitmap->width(), _bitmap->height());
+    cairo_fill(canvas);
+}
+
+} // namespace platform::classic
