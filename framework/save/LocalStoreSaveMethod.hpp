@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/save/AbstractSaveMethod.hpp"
+
+namespace com::pellbrook::save {
+
+/// Keeps the slots in the property "saveSlots" of a local-store record, and flushes on every read and write.
+/// The store reports a flush that fails, and the game goes on.
+class LocalStoreSaveMethod : public AbstractSaveMethod {
+public:
+    using AbstractSaveMethod::AbstractSaveMethod;
+
+    [[nodiscard]] std::optional<SaveSlots> loadSlots() override;
+    void saveSlots(const SaveSlots& slots) override;
+    void keepDamagedCopy() override;
+};
+
+} // namespace com::pellbrook::save

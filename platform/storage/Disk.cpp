@@ -1,0 +1,119 @@
+#include "platform/storage/Disk.hpp"
+
+#include "platform/core/Diagnostics.hpp"
+#include "platform/storage/Files.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace platform::storage {
+
+namespace {
+
+constexpr mode_t FILE_MODE = 0644;
+
+std::function<int()> faults;
+
+/// Makes a system call, again if a signal cut it short.
+template <typename Call>
+auto systemCall(Call call) -> decltype(call()) {
+    decltype(call()) result = -1;
+    do {
+        errno = faults ? faults() : 0;
+        result = errno == 0 ? call() : -1;
+    } while (result < 0 && errno == EINTR);
+    return result;
+}
+
+Error lastFailure(const Path& path) {
+    return Error{"cannot write " + path.string() + ": " + std::generic_category().message(errno)};
+}
+
+/// A name beside the file that nothing else uses, cleared before and after use.
+class Scratch {
+public:
+    explicit Scratch(const Path& file) : _path(file.string() + ".tmp") { ::unlink(_path.c_str()); }
+    ~Scratch() { ::unlink(_path.c_str()); }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    [[nodiscard]] const Path& path() const { return _path; }
+
+    Result<> moveTo(const Path& file) const {
+        const bool moved = systemCall([&] { return std::rename(_path.c_str(), file.c_str()); }) == 0;
+        return moved ? Result<>{} : lastFailure(file);
+    }
+
+private:
+    Path _path;
+};
+
+bool writeAll(int descriptor, ByteView content) {
+    while (!content.empty()) {
+        const ssize_t written = systemCall([&] { return ::write(descriptor, content.data(), content.size()); });
+        if (written <= 0) {
+            return false;
+        }
+        content = content.subspan(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+/// Opens a file or folder, writes the content, and waits until the disk has it.
+Result<> writeAndSync(const Path& path, int flags, ByteView content) {
+    const int descriptor = systemCall([&] { return ::open(path.c_str(), flags | O_CLOEXEC, FILE_MODE); });
+    if (descriptor < 0) {
+        return lastFailure(path);
+    }
+    const bool synced = writeAll(descriptor, content) && systemCall([&] { return ::fsync(descriptor); }) == 0;
+    const Result<> result = synced ? Result<>{} : lastFailure(path);
+    // Once the content is synced, a failure to close loses nothing.
+    ::close(descriptor);
+    return result;
+}
+
+Result<> writeNewFile(const Path& path, ByteView content) {
+    return writeAndSync(path, O_WRONLY | O_CREAT | O_EXCL, content);
+}
+
+} // namespace
+
+void Disk::setFaultSource(std::function<int()> faultSource) {
+    faults = std::move(faultSource);
+}
+
+Result<> Disk::replace(const Path& file, ByteView content, const Path& backup) {
+    if (Result<> created = createFolder(file.parent_path()); !created) {
+        return created;
+    }
+    const Scratch scratch(file);
+    if (Result<> written = writeNewFile(scratch.path(), content); !written) {
+        return written;
+    }
+    if (!backup.empty() && isFile(file)) {
+        if (const Result<> kept = duplicate(file, backup); !kept) {
+            warn("[Disk.replace] No backup:", kept.error().message);
+        }
+    }
+    if (Result<> moved = scratch.moveTo(file); !moved) {
+        return moved;
+    }
+    return writeAndSync(file.parent_path() / ".", O_RDONLY | O_DIRECTORY, {});
+}
+
+Result<> Disk::duplicate(const Path& file, const Path& copy) {
+    const Scratch scratch(copy);
+    if (systemCall([&] { return ::link(file.c_str(), scratch.path().c_str()); }) != 0) {
+        // Not every file system has links.
+        const Result<Bytes> content = readFile(file);
+        if (Result<> written = content ? writeNewFile(scratch.path(), *content) : content.error(); !written) {
+            return written;
+        }
+    }
+    return scratch.moveTo(copy);
+}
+
+} // namespace platform::storage
