@@ -1,0 +1,62 @@
+#include "framework/flan/export/FlAnFormatter.hpp"
+
+#include "framework/assets/AssetManager.hpp"
+#include "framework/flan/export/FlAnRecords.hpp"
+#include "platform/amf/Reader.hpp"
+#include "platform/amf/Writer.hpp"
+#include "platform/codec/Zlib.hpp"
+
+namespace com::pellbrook::flan {
+namespace exporter {
+namespace {
+
+Result<FlAnClip> decodeClip(ByteView bytes, bool compressed) {
+    if (compressed) {
+        const Result<Bytes> content = codec::uncompress(bytes);
+        return content ? decodeClip(*content, false) : content.error();
+    }
+    const Result<amf::Value> value = amf::decode(bytes);
+    Result<FlAnClip> clip = value ? clipFromAmf(*value) : value.error();
+    if (const auto defect = clip ? findDefect(*clip) : std::nullopt) {
+        return Error{*defect};
+    }
+    return clip;
+}
+
+std::shared_ptr<FlAnClip> shareOrReport(Result<FlAnClip> clip, std::string_view operation, std::string_view name) {
+    if (!clip) {
+        platform::warn(operation, "Cannot read", name, "-", clip.error().message);
+        return nullptr;
+    }
+    return std::make_shared<FlAnClip>(*std::move(clip));
+}
+
+} // namespace
+
+void FlAnFormatter::registerClasses() {
+    registerRecordAliases();
+}
+
+std::shared_ptr<FlAnClip> FlAnFormatter::getFromAmfFile(std::string_view assetPath, bool compressed) {
+    const auto bytes = assets::AssetManager::getByteArray(std::string(assetPath));
+    return shareOrReport(bytes ? decodeClip(*bytes, compressed) : Error{"there is no such asset"},
+                         "[FlAnFormatter.getFromAmfFile]", assetPath);
+}
+
+std::shared_ptr<FlAnClip> FlAnFormatter::getFromAmfBytes(ByteView bytes, bool compressed) {
+    return shareOrReport(decodeClip(bytes, compressed), "[FlAnFormatter.getFromAmfBytes]", "a clip");
+}
+
+Bytes FlAnFormatter::getAmfFile(const FlAnClip& clip, bool compressed) {
+    const Bytes bytes = amf::encode(clipToAmf(clip));
+    return compressed ? codec::compress(bytes) : bytes;
+}
+
+} // namespace exporter
+
+std::string clipAssetId(std::string_view clipName) {
+    const std::string name(clipName);
+    return name + "/" + name + ".amf";
+}
+
+} // namespace com::pellbrook::flan
