@@ -4,8 +4,9 @@
 
 namespace platform::classic {
 
-void BitmapObject::setBitmap(Bitmap bitmap) {
-    _bitmap = std::make_shared<const Bitmap>(std::move(bitmap));
+void BitmapObject::show(std::shared_ptr<const Bitmap> bitmap) {
+    _bitmap = std::move(bitmap);
+    setContentKey('@' + std::to_string(reinterpret_cast<std::uintptr_t>(_bitmap.get())));
     invalidate();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/classic/Container.hpp"
+#include "platform/classic/Raster.hpp"
+#include "platform/core/Lifetime.hpp"
 
 namespace platform::classic {
 
-/// Puts a tree on the stage: plays its timeline clips and shows it above the GPU layer. A part of the tree is drawn
-/// again only when it has changed, and an empty tree costs nothing.
+/// Puts a tree on the stage: plays its timeline clips and, once there is a GPU layer, shows it above that. A part of
+/// the tree is drawn again only when it has changed, and an empty tree costs nothing.
 class Display {
 public:
     /// The root hears `onAddedToStage` before this returns. The stage must outlive the display.
@@ -16,8 +18,12 @@ public:
     Display& operator=(const Display&) = delete;
 
 private:
-    struct State;
-    std::unique_ptr<State> _state;
+    void present();
+
+    host::Stage& _stage;
+    std::shared_ptr<DisplayObject> _root;
+    Raster _raster;
+    Lifetime _lifetime;
 };
 
 } // namespace platform::classic

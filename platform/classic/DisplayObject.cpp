@@ -2,6 +2,7 @@
 
 #include "platform/classic/Container.hpp"
 #include "platform/core/Tween.hpp"
+#include "platform/host/Stage.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -163,6 +164,10 @@ Matrix DisplayObject::globalMatrix() const {
 Point DisplayObject::globalToLocal(Point point) const {
     const auto inverse = globalMatrix().inverse();
     return inverse ? inverse->apply(point) : Point{};
+}
+
+Point DisplayObject::mousePosition() const {
+    return globalToLocal(_stage ? _stage->pointer() : Point{});
 }
 
 } // namespace platform::classic

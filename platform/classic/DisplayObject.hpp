@@ -73,7 +73,7 @@ public:
     void setWidth(double width);
     void setHeight(double height);
 
-    /// Giving an object a depth gives it a 3D transform. There is no perspective: it is only drawn as one piece.
+    /// Giving an object a depth gives it a 3D transform. There is no perspective: it acts as `cacheAsBitmap` does.
     [[nodiscard]] bool has3DTransform() const { return _has3DTransform; }
     [[nodiscard]] double z() const { return _z; }
     void setZ(double z);
@@ -90,7 +90,7 @@ public:
     void setFilters(const Filters& filters);
     [[nodiscard]] BlendMode blendMode() const { return _blendMode; }
     void setBlendMode(BlendMode mode);
-    /// Keeps the object and its children in one picture: best for what moves or fades but seldom changes inside.
+    /// Has the display watch the object and its children as one piece: best for what seldom changes inside.
     [[nodiscard]] bool cacheAsBitmap() const { return _cacheAsBitmap; }
     void setCacheAsBitmap(bool cache);
 

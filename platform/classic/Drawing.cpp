@@ -44,16 +44,6 @@ void drawThroughLayer(Bitmap& target, const Rect& area, const Matrix& toPixels, 
     blendOver(target, layer, static_cast<int>(shown.x), static_cast<int>(shown.y));
 }
 
-/// The pixels that the object's own content may touch: hairlines and smoothing reach one beyond its bounds.
-Rect contentArea(const DisplayObject& object, const Matrix& toPixels) {
-    const Rect content = object.contentBounds();
-    if (content.isEmpty()) {
-        return {};
-    }
-    const Rect area = toPixels.apply(content).inflated(0.5, 0.5);
-    return Rect::fromEdges(std::floor(area.x), std::floor(area.y), std::ceil(area.right()), std::ceil(area.bottom()));
-}
-
 /// The object's own content and then each visible child, each recoloured by itself.
 void drawParts(Bitmap& target, const DisplayObject& object, const Matrix& toPixels, const ColourTransform& colour) {
     if (const Rect area = contentArea(object, toPixels).intersected(areaOf(target)); !area.isEmpty()) {
@@ -105,6 +95,16 @@ Rect drawnArea(const DisplayObject& object, const Matrix& toPixels) {
         }
     }
     return area.isEmpty() ? Rect{} : withFilterReach(area, object, toPixels);
+}
+
+Rect contentArea(const DisplayObject& object, const Matrix& toPixels) {
+    const Rect content = object.contentBounds();
+    if (content.isEmpty()) {
+        return {};
+    }
+    // Hairlines and smoothing reach a little beyond the bounds.
+    const Rect area = toPixels.apply(content).inflated(0.5, 0.5);
+    return Rect::fromEdges(std::floor(area.x), std::floor(area.y), std::ceil(area.right()), std::ceil(area.bottom()));
 }
 
 Rect visibleBounds(const Bitmap& bitmap) {

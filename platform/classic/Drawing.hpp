@@ -13,6 +13,9 @@ void draw(Bitmap& target, const DisplayObject& object, const Matrix& toPixels = 
 /// The whole pixels that `draw` may touch, the reach of all filters included.
 [[nodiscard]] Rect drawnArea(const DisplayObject& object, const Matrix& toPixels);
 
+/// The same for the object's own content alone.
+[[nodiscard]] Rect contentArea(const DisplayObject& object, const Matrix& toPixels);
+
 /// The smallest rectangle that holds every pixel whose alpha is not 0; all zero when there is none.
 [[nodiscard]] Rect visibleBounds(const Bitmap& bitmap);
 

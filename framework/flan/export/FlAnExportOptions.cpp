@@ -42,9 +42,9 @@ auto inherited(const Table& table, std::string_view path) {
 
 } // namespace
 
-FlAnExportOptions::FlAnExportOptions(double scale, double quality, int startFrame, int endFrame, bool flattenLayers,
-                                     bool optimiseScale, int pngEdge, bool optimiseRotation)
-    : scale(scale), pngEdge(pngEdge) {
+FlAnExportOptions::FlAnExportOptions(double exportScale, double quality, int startFrame, int endFrame,
+                                     bool flattenLayers, bool optimiseScale, int edge, bool optimiseRotation)
+    : scale(exportScale), pngEdge(edge) {
     _quality[ROOT] = quality;
     _startFrame[ROOT] = startFrame;
     _endFrame[ROOT] = endFrame;

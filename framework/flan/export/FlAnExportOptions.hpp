@@ -15,8 +15,8 @@ namespace com::pellbrook::flan::exporter {
 class FlAnExportOptions {
 public:
     /// `startFrame` and `endFrame` (0: the last) apply to the root timeline only.
-    explicit FlAnExportOptions(double scale = 1, double quality = 1, int startFrame = 1, int endFrame = 0,
-                               bool flattenLayers = false, bool optimiseScale = true, int pngEdge = 4,
+    explicit FlAnExportOptions(double exportScale = 1, double quality = 1, int startFrame = 1, int endFrame = 0,
+                               bool flattenLayers = false, bool optimiseScale = true, int edge = 4,
                                bool optimiseRotation = false);
 
     /// Inherited, and multiplied along the path: the resolution factor of the images.
