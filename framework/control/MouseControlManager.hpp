@@ -3,8 +3,9 @@
 #include "framework/Prelude.hpp"
 
 namespace platform::host {
+class Cursors;
 class Stage;
-}
+} // namespace platform::host
 
 namespace com::pellbrook::control {
 
@@ -28,8 +29,11 @@ public:
 
 private:
     static void onMouse();
+    static void showCursor(bool show);
 
     static inline bool _mouseActive = false;
+    static inline host::Cursors* _cursors = nullptr;
+    static inline Lifetime _lifetime;
 };
 
 } // namespace com::pellbrook::control
