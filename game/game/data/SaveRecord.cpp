@@ -1,0 +1,114 @@
+#include "game/game/data/SaveRecord.hpp"
+
+#include "framework/audio/Audio.hpp"
+#include "game/game/data/GameData.hpp"
+#include "platform/amf/Reader.hpp"
+#include "platform/amf/Writer.hpp"
+
+namespace com::marrowjet::haf {
+
+namespace {
+
+/// A track at least this loud is saved as switched on.
+constexpr double AUDIBLE_VOLUME = 0.5;
+
+/// The record's layout, once for both directions.
+template <typename Fields>
+void visitFields(Fields& fields) {
+    for (int dinoID = 0; dinoID < GameData::numHeadsTotalIncludingHidden(); ++dinoID) {
+        fields.unlockMask(*GameData::getDino(dinoID));
+    }
+    fields.integer(GameData::bestScore);
+    fields.integer(GameData::overallCoins);
+    for (int& head : GameData::heads) {
+        fields.integer(head);
+    }
+    for (int& bone : GameData::bones) {
+        fields.integer(bone);
+    }
+    fields.integer(GameData::gamesFinished);
+    fields.flag(GameData::showScoreBar);
+    fields.flag(GameData::showBonuses);
+    fields.trackSwitch(audio::Audio::sfx.get());
+    fields.trackSwitch(audio::Audio::music.get());
+    for (Counter* optional :
+         {&GameData::megaDigsBought, &GameData::megaDigsUsed, &GameData::adsWatched, &GameData::freeCoinCount}) {
+        if (!fields.atEnd()) {
+            fields.integer(*optional);
+        }
+    }
+}
+
+class FieldWriter {
+public:
+    void integer(int value) { _writer.writeValue(value); }
+    void flag(bool value) { _writer.writeBoolean(value); }
+    void unlockMask(const DinoData& set) { integer(set.getUnlocked()); }
+    void trackSwitch(const audio::AudioTrack* track) { flag(track == nullptr || track->volume() >= AUDIBLE_VOLUME); }
+
+    [[nodiscard]] static bool atEnd() { return false; }
+    [[nodiscard]] const Bytes& bytes() const { return _writer.bytes(); }
+
+private:
+    amf::Writer _writer;
+};
+
+/// After its first failure it leaves every field as it is.
+class FieldReader {
+public:
+    explicit FieldReader(ByteView record) : _reader(record) {}
+
+    template <typename Integer>
+    void integer(Integer& field) {
+        const Result<amf::Value> value = _reader.readValue();
+        _intact = _intact && value && value->integer();
+        if (_intact) {
+            field = *value->integer();
+        }
+    }
+
+    void flag(bool& field) {
+        const Result<bool> value = _reader.readBoolean();
+        _intact = _intact && value;
+        if (_intact) {
+            field = *value;
+        }
+    }
+
+    void unlockMask(DinoData& set) {
+        int mask = set.getUnlocked();
+        integer(mask);
+        set.setUnlocked(mask);
+    }
+
+    void trackSwitch(audio::AudioTrack* track) {
+        bool on = true;
+        flag(on);
+        if (_intact && track != nullptr) {
+            track->setVolume(on ? 1 : 0);
+        }
+    }
+
+    [[nodiscard]] bool atEnd() const { return _reader.bytesAvailable() == 0; }
+    [[nodiscard]] bool intact() const { return _intact; }
+
+private:
+    amf::Reader _reader;
+    bool _intact = true;
+};
+
+} // namespace
+
+Bytes writeSaveRecord() {
+    FieldWriter writer;
+    visitFields(writer);
+    return writer.bytes();
+}
+
+bool readSaveRecord(ByteView record) {
+    FieldReader reader(record);
+    visitFields(reader);
+    return reader.intact();
+}
+
+} // namespace com::marrowjet::haf
