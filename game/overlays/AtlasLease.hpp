@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace com::marrowjet::haf {
+
+/// Unloads an atlas when the last lease on it ends, so that a page which closes never takes the pictures from
+/// another of its kind that is still open.
+class AtlasLease {
+public:
+    explicit AtlasLease(std::string name);
+    AtlasLease(const AtlasLease&) = delete;
+    AtlasLease& operator=(const AtlasLease&) = delete;
+    ~AtlasLease();
+
+private:
+    std::string _name;
+};
+
+} // namespace com::marrowjet::haf

@@ -1,0 +1,71 @@
+#include "game/overlays/ClipOverlay.hpp"
+
+#include "framework/flan/export/FlAnFormatter.hpp"
+#include "framework/texture/TextureManager.hpp"
+#include "game/audio/Sfx.hpp"
+
+#include <cassert>
+
+namespace com::marrowjet::haf {
+
+void ClipOverlay::loadClip(const std::string& name, Callback setUp, const std::string& prefix) {
+    _atlas.emplace(name);
+    texture::TextureManager::loadAtlas(
+        name, _lifetime.guard([this, name, setUp = std::move(setUp), prefix] { showClip(name, setUp, prefix); }));
+}
+
+void ClipOverlay::showClip(const std::string& name, const Callback& setUp, const std::string& prefix) {
+    _player = std::make_unique<flan::FlAnPlayer>(flan::clipAssetId(name), name, prefix);
+    addChild(_player->graphic);
+    if (setUp) {
+        setUp();
+    }
+    render();
+}
+
+flan::FlAnPlayer& ClipOverlay::player() const {
+    assert(_player);
+    return *_player;
+}
+
+flan::FlAnClick& ClipOverlay::clickHandler() {
+    if (!_click) {
+        _click = std::make_unique<flan::FlAnClick>(player(), stage());
+    }
+    return *_click;
+}
+
+void ClipOverlay::addButton(std::string_view path, const Rect& area, Callback action) {
+    const auto onClick = [action = std::move(action)](std::string_view) {
+        playMenuClick();
+        action();
+    };
+    clickHandler().addArea(path, onClick, area);
+}
+
+void ClipOverlay::update() {
+    handleClicks();
+    render();
+}
+
+void ClipOverlay::handleClicks() {
+    flan::FlAnClick::resetCursor();
+    if (_click && takesInput()) {
+        _click->update();
+    }
+    flan::FlAnClick::applyCursor(stage());
+}
+
+void ClipOverlay::render() {
+    if (_player) {
+        _player->render();
+    }
+}
+
+void ClipOverlay::release() {
+    _click.reset();
+    _player.reset();
+    _atlas.reset();
+}
+
+} // namespace com::marrowjet::haf
