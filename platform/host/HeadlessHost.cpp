@@ -5,21 +5,11 @@
 #include <GLES3/gl3.h>
 
 namespace platform::host {
-namespace {
-
-void attach(GLuint buffer, GLenum format, GLenum attachment, int width, int height) {
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-}
-
-} // namespace
 
 // The offscreen surface cannot be resized, so frames go to a framebuffer of our own.
 HeadlessHost::HeadlessHost(int width, int height) : _surface(GlSurface::offscreen()), _stage(width, height) {
     glGenFramebuffers(1, &_stage.framebuffer);
     glGenRenderbuffers(1, &_colourBuffer);
-    glGenRenderbuffers(1, &_stencilBuffer);
     fitTarget();
 }
 
@@ -54,8 +44,9 @@ void HeadlessHost::fitTarget() {
     if (_targetWidth != _stage.width() || _targetHeight != _stage.height()) {
         _targetWidth = _stage.width();
         _targetHeight = _stage.height();
-        attach(_colourBuffer, GL_RGBA8, GL_COLOR_ATTACHMENT0, _targetWidth, _targetHeight);
-        attach(_stencilBuffer, GL_STENCIL_INDEX8, GL_STENCIL_ATTACHMENT, _targetWidth, _targetHeight);
+        glBindRenderbuffer(GL_RENDERBUFFER, _colourBuffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, _targetWidth, _targetHeight);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colourBuffer);
     }
 }
 

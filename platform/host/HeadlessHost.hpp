@@ -35,7 +35,6 @@ private:
     std::unique_ptr<GlSurface> _surface;
     Stage _stage;
     unsigned _colourBuffer = 0;
-    unsigned _stencilBuffer = 0;
     int _targetWidth = 0;
     int _targetHeight = 0;
 };

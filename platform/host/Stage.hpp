@@ -43,7 +43,7 @@ public:
 
     /// Time to draw a frame into `framebuffer`. Layers draw in the order of their priority, highest first.
     Signal<> onDraw;
-    /// The GL name of the target, which has a stencil buffer. Its first row is the bottom of the stage.
+    /// The GL name of the target. Its first row is the bottom of the stage.
     unsigned framebuffer = 0;
 
     Cursors cursors;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::host {
+
+/// Another program, started with an argument list (no shell) and watched without waiting.
+class ChildProcess {
+public:
+    struct Outcome {
+        int status = 0; ///< -1 when it was killed
+        std::string output;
+    };
+
+    /// Null when there is no such program on the PATH.
+    [[nodiscard]] static std::unique_ptr<ChildProcess> start(std::vector<std::string> arguments);
+
+    ChildProcess(int id, int outputPipe) : _id(id), _outputPipe(outputPipe) {}
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    /// Ends it if it is still running.
+    ~ChildProcess();
+
+    /// None while it runs; then its outcome, once.
+    [[nodiscard]] std::optional<Outcome> poll();
+
+private:
+    int _id;
+    int _outputPipe;
+    std::string _output;
+};
+
+} // namespace platform::host

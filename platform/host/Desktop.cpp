@@ -1,0 +1,142 @@
+#include "platform/host/Desktop.hpp"
+
+#include "platform/core/Diagnostics.hpp"
+#include "platform/core/Ticker.hpp"
+#include "platform/host/ChildProcess.hpp"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+
+namespace platform::host {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int DIALOG_CANCELLED = 1;
+
+struct OpenDialog {
+    std::unique_ptr<ChildProcess> process;
+    Bytes bytes;
+    std::string name;
+    Lifetime lifetime;
+};
+
+std::optional<fs::path> confinement;
+std::unique_ptr<OpenDialog> openDialog;
+
+fs::path environmentPath(const char* name, const fs::path& fallback) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? value : fallback;
+}
+
+/// The desktop names it in the user's language, in a line such as XDG_PICTURES_DIR="$HOME/Bilder".
+fs::path picturesFolder() {
+    if (confinement) {
+        return *confinement;
+    }
+    constexpr std::string_view KEY = "XDG_PICTURES_DIR=\"";
+    constexpr std::string_view HOME = "$HOME/";
+    const fs::path home = environmentPath("HOME", ".");
+    std::ifstream settings(environmentPath("XDG_CONFIG_HOME", home / ".config") / "user-dirs.dirs");
+    for (std::string line; std::getline(settings, line);) {
+        if (line.starts_with(KEY)) {
+            const std::string value = line.substr(KEY.size(), line.find('"', KEY.size()) - KEY.size());
+            return home / (value.starts_with(HOME) ? value.substr(HOME.size()) : value);
+        }
+    }
+    return home / "Pictures";
+}
+
+/// 0, or the number of the system's error.
+int writeFile(const fs::path& path, ByteView bytes, const char* mode) {
+    std::FILE* file = std::fopen(path.c_str(), mode);
+    if (file == nullptr) {
+        return errno;
+    }
+    const int error = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() ? 0 : errno;
+    return std::fclose(file) == 0 ? error : errno;
+}
+
+void reportFailure(const fs::path& path, int error) {
+    warn("Couldn't save", path.string() + ":", std::strerror(error));
+    Desktop::onNotice.dispatch("The picture could not be saved: " + std::string(std::strerror(error)));
+}
+
+void pollDialog() {
+    auto outcome = openDialog->process->poll();
+    if (!outcome) {
+        return;
+    }
+    const auto dialog = std::move(openDialog);
+    if (outcome->status == DIALOG_CANCELLED) {
+        return;
+    }
+    if (outcome->output.ends_with('\n')) {
+        outcome->output.pop_back();
+    }
+    if (outcome->status != 0 || outcome->output.empty()) {
+        Desktop::saveToPictures(dialog->bytes, dialog->name);
+    } else if (const int error = writeFile(outcome->output, dialog->bytes, "wb")) {
+        reportFailure(outcome->output, error);
+    }
+}
+
+std::unique_ptr<ChildProcess> startDialog(const std::string& suggestion) {
+    auto process = ChildProcess::start(
+        {"zenity", "--file-selection", "--save", "--confirm-overwrite", "--filename=" + suggestion});
+    return process ? std::move(process) : ChildProcess::start({"kdialog", "--getsavefilename", suggestion});
+}
+
+} // namespace
+
+void Desktop::openUrl(const std::string& url) {
+    onOpenUrl.dispatch(url);
+    if (!confinement && SDL_OpenURL(url.c_str()) != 0) {
+        warn("Couldn't open", url + ":", SDL_GetError());
+    }
+}
+
+void Desktop::saveFile(Bytes bytes, std::string_view suggestedName) {
+    if (openDialog) {
+        return;
+    }
+    const fs::path name = fs::path(suggestedName).filename();
+    auto process = confinement ? nullptr : startDialog(fs::absolute(picturesFolder() / name));
+    if (!process) {
+        saveToPictures(bytes, suggestedName);
+        return;
+    }
+    openDialog = std::make_unique<OpenDialog>();
+    openDialog->process = std::move(process);
+    openDialog->bytes = std::move(bytes);
+    openDialog->name = name;
+    Ticker::onBetweenFrames.add(openDialog->lifetime, pollDialog);
+}
+
+void Desktop::saveToPictures(ByteView bytes, std::string_view name) {
+    const fs::path folder = picturesFolder();
+    std::error_code ignored; // the write will tell
+    fs::create_directories(folder, ignored);
+
+    const fs::path wanted = fs::path(name).filename();
+    fs::path path = folder / wanted;
+    int error = 0;
+    for (int number = 2; (error = writeFile(path, bytes, "wbx")) == EEXIST; ++number) {
+        path = folder / (wanted.stem().string() + " " + std::to_string(number) + wanted.extension().string());
+    }
+    if (error != 0) {
+        fs::remove(path, ignored);
+        reportFailure(path, error);
+        return;
+    }
+    onNotice.dispatch("Saved as " + (folder.filename() / path.filename()).string());
+}
+
+void Desktop::confineTo(std::filesystem::path folder) {
+    confinement = std::move(folder);
+}
+
+} // namespace platform::host

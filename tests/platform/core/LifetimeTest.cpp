@@ -1,0 +1,169 @@
+#include "platform/core/Background.hpp"
+#include "platform/core/Ticker.hpp"
+#include "platform/core/Tween.hpp"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace platform {
+namespace {
+
+TEST(Signal, CallsByPriorityAndWalksASnapshot) {
+    Lifetime owner;
+    Signal<int> signal;
+    std::string calls;
+    Connection removed;
+    signal.addOnce(owner, [&](int) {
+        calls += 'a';
+        removed.cancel();
+        signal.add(
+            owner, [&](int) { calls += 'n'; }, 2);
+    });
+    removed = signal.add(owner, [&](int) { calls += 'r'; });
+    signal.add(owner, [&](int number) { calls += std::to_string(number); });
+    signal.add(
+        owner, [&](int) { calls += 'p'; }, 1);
+
+    signal.dispatch(7);
+    EXPECT_EQ(calls, "pa7");
+    signal.dispatch(8);
+    EXPECT_EQ(calls, "pa7np8");
+}
+
+struct Owner {
+    Lifetime lifetime;
+    Signal<> signal;
+    double value = 0;
+};
+
+TEST(Lifetime, ACallbackMayDestroyItsOwner) {
+    using Start = std::function<void(Owner&, const Callback&)>;
+    const std::vector<Start> starts{
+        [](Owner& owner, const Callback& call) { owner.signal.add(owner.lifetime, call); },
+        [](Owner& owner, const Callback& call) { Ticker::onFrame.add(owner.lifetime, call); },
+        [](Owner& owner, const Callback& call) { owner.lifetime.after(TICK, call); },
+        [](Owner& owner, const Callback& call) {
+            Tween(owner.lifetime).call(call).to(TICK, Ease::Linear, {{owner.value, 1}}).onComplete(call);
+        },
+        [](Owner& owner, const Callback& call) {
+            Tween(owner.lifetime).to(TICK, Ease::Linear, {{owner.value, 1}}).onUpdate(call).onComplete(call);
+        },
+        [](Owner& owner, const Callback& call) {
+            Background::run(
+                owner.lifetime, [] { return 1; }, [call](int) { call(); });
+        },
+    };
+    for (const Start& start : starts) {
+        auto owner = std::make_unique<Owner>();
+        std::string calls;
+        const Callback destroy = [&, captured = std::string(40, 'x')] {
+            owner.reset();
+            calls += captured.back(); // its captures must outlive the call
+        };
+        start(*owner, destroy);
+        start(*owner, destroy);
+        owner->signal.dispatch();
+        Ticker::tick(3);
+
+        EXPECT_EQ(calls, "x");
+        for (const auto kind : {Pending::Kind::Listener, Pending::Kind::Timer, Pending::Kind::Tween}) {
+            EXPECT_EQ(Pending::count(kind), 0);
+        }
+    }
+}
+
+TEST(Lifetime, EndingDropsWhatCameBeforeOnly) {
+    Lifetime owner;
+    std::string calls;
+    auto guarded = owner.guard([&](char letter) { calls += letter; });
+    guarded('a');
+    owner.after(TICK, [&] { calls += 'b'; });
+    owner.end();
+    guarded('c');
+    owner.after(TICK, [&] { calls += 'd'; });
+    Ticker::tick();
+    EXPECT_EQ(calls, "ad");
+}
+
+TEST(Timers, FireInTheFirstTickThatIsDue) {
+    Lifetime owner;
+    std::vector<std::pair<double, long>> fired;
+    const long start = Clock::ticks();
+    for (const double delay : {1000.0, 100.0, 17.0, 0.1, -5.0}) {
+        owner.after(Milliseconds{delay}, [&, delay] { fired.emplace_back(delay, Clock::ticks() - start); });
+    }
+    Ticker::tick(100);
+    EXPECT_EQ(fired, (decltype(fired){{-5, 1}, {0.1, 1}, {17, 2}, {100, 6}, {1000, 60}}));
+}
+
+TEST(Ticker, KeepsTheOrderOfATick) {
+    Lifetime owner;
+    std::string order;
+    const auto note = [&](const char* step) { return [&order, step] { order += step; }; };
+    Ticker::onAnimate.add(owner, note("particles "));
+    Tween(owner).call(note("tween "));
+    Ticker::onFrame.add(owner, note("frame "));
+    Background::run(
+        owner,
+        [] {
+            std::this_thread::sleep_for(Milliseconds{20});
+            return "job ";
+        },
+        [&](const char* step) { order += step; });
+    owner.after(Milliseconds{0}, note("timer "));
+    Ticker::onInput.add(owner, [&] {
+        order += "input ";
+        releaseLater(std::shared_ptr<std::string>(&order, [](std::string* text) { *text += "release"; }));
+    });
+    Ticker::tick();
+    EXPECT_EQ(order, "input timer job frame tween particles release");
+}
+
+TEST(Tween, PlaysItsStepsInTurnAndLandsExactly) {
+    Lifetime owner;
+    double x = 10;
+    long calledAt = 0;
+    long completedAt = 0;
+    const long start = Clock::ticks();
+    const Tween tween = Tween(owner)
+                            .to(Seconds{0.4}, Ease::QuadIn, {{x, 110}})
+                            .wait(Seconds{0.1})
+                            .call([&] { calledAt = Clock::ticks() - start, x = 1; })
+                            .to(Seconds{0.5}, Ease::Linear, {{x, 0.1}})
+                            .onComplete([&] { completedAt = Clock::ticks() - start; });
+    Ticker::tick(12);
+    EXPECT_NEAR(x, 35, 1e-9);
+    Ticker::tick(33);
+    EXPECT_NEAR(x, 0.55, 1e-9);
+    Ticker::tick(30);
+    EXPECT_EQ(x, 0.1);
+    EXPECT_EQ(calledAt, 30);
+    EXPECT_EQ(completedAt, 60);
+    EXPECT_FALSE(tween.isPlaying());
+}
+
+TEST(Tween, StoppedFromItsOwnCallbackItNeitherMovesNorCompletes) {
+    Lifetime owner;
+    double x = 0;
+    Tween tween(owner);
+    tween.to(TICK * 4, Ease::Linear, {{x, 4}}).onUpdate([&] { tween.stop(); }).onComplete([] { FAIL(); });
+    Ticker::tick(10);
+    EXPECT_NEAR(x, 1, 1e-9);
+}
+
+TEST(Tween, EveryCurveRunsFromZeroToOneWithoutAJump) {
+    for (const Ease curve : {Ease::Linear, Ease::QuadIn, Ease::QuadOut, Ease::QuadInOut, Ease::BounceIn,
+                             Ease::BounceOut, Ease::BounceInOut}) {
+        double last = 0;
+        for (int step = 0; step <= 1000; ++step) {
+            const double value = ease(curve, step / 1000.0);
+            ASSERT_NEAR(value, last, 0.006);
+            last = value;
+        }
+        EXPECT_EQ(last, 1);
+    }
+}
+
+} // namespace
+} // namespace platform
