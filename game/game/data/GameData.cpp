@@ -1,9 +1,11 @@
 #include "game/game/data/GameData.hpp"
 
+#include "framework/apis/API.hpp"
 #include "framework/save/SaveManager.hpp"
 #include "game/game/data/Catalogue.hpp"
 #include "game/game/data/CatalogueFile.hpp"
 #include "game/game/data/DigDraws.hpp"
+#include "game/game/data/Milestones.hpp"
 #include "game/game/data/SaveRecord.hpp"
 
 #include <algorithm>
@@ -233,6 +235,19 @@ BoneData& GameData::fundADigResults(bool forceNewHead) {
 
 PartList GameData::megaDigResults() {
     return DigDraws(catalogue()).megaDig();
+}
+
+void GameData::updateAchievements() {
+    const std::shared_ptr<apis::AbstractAchievements> service = apis::API::achievements;
+    if (!service) {
+        return;
+    }
+    for (const std::string& name : achievementsReached({gameScore, percentUnlocked(), numSetsComplete()})) {
+        const apis::AchievementData* record = service->getByName(name);
+        if (record != nullptr && record->progress < 1) {
+            service->submitAchievement(name);
+        }
+    }
 }
 
 void GameData::testFiftyPercent() {
