@@ -21,7 +21,7 @@ public:
     /// These three act after the matrix.
     static void translate(Matrix& mat, double tx, double ty);
     static void scale(Matrix& mat, double sx, double sy);
-    /// Clockwise on the screen, by the fast sine; right for angles within ±3π.
+    /// Clockwise on the screen, by the fast sine.
     static void rotate(Matrix& mat, double angle);
 };
 

@@ -1,5 +1,6 @@
 #include "framework/maths/Vector2D.hpp"
 
+#include "framework/maths/FastSine.hpp"
 #include "platform/classic/DisplayObject.hpp"
 #include "platform/classic/Graphics.hpp"
 
@@ -12,35 +13,12 @@ namespace com::pellbrook::maths {
 
 namespace {
 
-/// A parabola through the sine's zeros and peak, blended with its own square.
-double fastSine(double a) {
-    constexpr double HALF_TURN = 3.14159265;
-    constexpr double TURN = 6.28318531;
-    constexpr double LINEAR = 1.27323954;
-    constexpr double QUADRATIC = 0.405284735;
-    constexpr double BLEND = 0.225;
-    // Further out, wrapping turn by turn would be slow or endless.
-    constexpr double WRAP_LIMIT = 1e4;
-    if (!(std::abs(a) < WRAP_LIMIT)) {
-        a = std::fmod(a, TURN);
-    }
-    while (a < -HALF_TURN) {
-        a += TURN;
-    }
-    while (a > HALF_TURN) {
-        a -= TURN;
-    }
-    const double estimate = LINEAR * a - QUADRATIC * a * std::abs(a);
-    return BLEND * (estimate * std::abs(estimate) - estimate) + estimate;
-}
-
 double sine(double a, bool fast) {
     return fast ? fastSine(a) : std::sin(a);
 }
 
 double cosine(double a, bool fast) {
-    constexpr double QUARTER_TURN = 1.57079632;
-    return fast ? fastSine(a + QUARTER_TURN) : std::cos(a);
+    return fast ? fastCosine(a) : std::cos(a);
 }
 
 /// The fewest digits that read back as the same number, without an exponent.

@@ -14,7 +14,7 @@ public:
     /// unit. The size of the stage does not matter. `backgroundColor` is 0xAARRGGBB, and is made opaque unless
     /// `transparentBackground`. Masks work whatever `depthAndStencil` says.
     ///
-    /// None without an object, and for an area that has no pixels or whose size is not a number.
+    /// None without an object, and for an area that has no pixels, far too many, or a size that is not a number.
     [[nodiscard]] static std::optional<Bitmap>
     copyAsBitmapData(gpu::DisplayObject* object, bool transparentBackground = true,
                      std::uint32_t backgroundColor = 0xCCCCCC, bool depthAndStencil = true,

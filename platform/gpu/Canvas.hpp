@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Bitmap.hpp"
 #include "platform/gpu/DisplayObject.hpp"
 #include "platform/gpu/Quad.hpp"
 
@@ -8,7 +9,7 @@
 
 namespace platform::gpu {
 
-/// Filled vector shapes that stay sharp at any scale; mostly used as a mask.
+/// Filled vector shapes that stay sharp at any scale. They are rasterised for every frame: use it for a mask or two.
 class Canvas : public DisplayObject {
 public:
     /// The colour (0xRRGGBB) and alpha of the shapes drawn from now on; at first opaque white.
@@ -34,6 +35,7 @@ private:
     };
 
     std::vector<Shape> _shapes;
+    std::vector<Pixel> _pixels; ///< Kept from frame to frame for its capacity.
     std::uint32_t _fillColour = WHITE;
     double _fillAlpha = 1;
 };

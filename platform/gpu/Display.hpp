@@ -58,6 +58,7 @@ private:
     struct Parts;
 
     void draw();
+    void drawExtras(Painter& painter);
 
     host::Stage& _host;
     std::unique_ptr<Parts> _parts;

@@ -118,6 +118,9 @@ public:
     void setFilter(std::shared_ptr<Filter> filter) { _filter = std::move(filter); }
     [[nodiscard]] const std::shared_ptr<Filter>& filter() const { return _filter; }
 
+    /// From the mask's coordinates to this object's. There must be a mask.
+    [[nodiscard]] Matrix maskMatrix() const;
+
     /// Draws the content, without mask and filter. `matrix` leads from the object's coordinates to pixels.
     virtual void paint(Painter& painter, const Matrix& matrix, double alpha) = 0;
 
@@ -165,8 +168,7 @@ private:
     MaskUse _mask;
     std::optional<Rect> _clipRect;
     std::shared_ptr<Filter> _filter;
-    /// Lets properties notice the object's end, even those made while it was being constructed.
-    std::shared_ptr<DisplayObject*> _self;
+    Lifetime _existence; ///< Lets properties notice the object's end.
 };
 
 } // namespace platform::gpu

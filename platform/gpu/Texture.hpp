@@ -31,7 +31,9 @@ public:
     /// One texel of a straight (not premultiplied) 0xAARRGGBB colour, stretched to a size.
     [[nodiscard]] static TexturePtr fromColour(std::uint32_t argb, double width = 1, double height = 1);
 
-    /// Shows the texels `texels` of `surface` over `trim`, in a picture of `width` by `height` points.
+    /// The whole of a surface, at `scale` texels per point.
+    Texture(const std::shared_ptr<Surface>& surface, double scale);
+    /// A region: shows the texels `texels` of `surface` over `trim`, in a picture of `width` by `height` points.
     Texture(std::shared_ptr<Surface> surface, const Rect& texels, const Rect& trim, double width, double height);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -57,7 +59,7 @@ public:
     [[nodiscard]] const Rect& opaqueCore() const { return _opaqueCore; }
     [[nodiscard]] Surface& surface() const { return *_surface; }
 
-    /// The memory taken by all the texels that are alive.
+    /// The memory taken by the texels of all textures that are alive.
     [[nodiscard]] static std::size_t totalBytes();
 
 private:
@@ -67,7 +69,7 @@ private:
     Rect _opaqueCore;
     double _width;
     double _height;
-    bool _isRegion = false;
+    bool _isRegion = true;
 };
 
 } // namespace platform::gpu

@@ -9,6 +9,15 @@
 
 namespace platform::gpu {
 
+/// One `<region>` of a description; see `TextureAtlas`.
+struct AtlasRegion {
+    std::string name;
+    Rect area; ///< `x`, `y`, `width`, `height`
+    Rect trim; ///< `trimX`, `trimY`, `trimWidth`, `trimHeight`
+    double frameWidth = 0;
+    double frameHeight = 0;
+};
+
 /// One page of named pictures. The description comes first; the texture may be set, dropped and set again.
 ///
 ///     <atlas>
@@ -41,10 +50,7 @@ public:
 
 private:
     struct Region {
-        Rect area;
-        Rect trim;
-        double width = 0;
-        double height = 0;
+        AtlasRegion shape; ///< In points.
         TexturePtr texture;
     };
 

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "platform/core/Geometry.hpp"
+#include "platform/host/Events.hpp"
 
 namespace platform::gpu {
 
 class DisplayObject;
 
-enum class TouchPhase { Hover, Began, Moved, Ended };
+using host::TouchPhase;
 
 /// The mouse or one finger at one moment.
 struct Touch {
-    int id = 0;
     TouchPhase phase = TouchPhase::Hover;
     Point global;   ///< Stage pixels.
     Point previous; ///< Stage pixels, at the event before.

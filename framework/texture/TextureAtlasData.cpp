@@ -1,0 +1,131 @@
+#include "framework/texture/TextureAtlasData.hpp"
+
+#include "framework/assets/AssetManager.hpp"
+#include "framework/texture/TextureManager.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace com::pellbrook::texture {
+namespace {
+
+/// The names of a longer prefix stay in the order of the pages.
+constexpr std::size_t LONGEST_SORTED_PREFIX = 4;
+
+/// 0 unless the text is a plain decimal number.
+unsigned long numberIn(std::string_view text) {
+    unsigned long number = 0;
+    const char* end = text.data() + text.size();
+    return std::from_chars(text.data(), end, number).ptr == end ? number : 0;
+}
+
+} // namespace
+
+TextureAtlasData::TextureAtlasData(std::string name, std::string filename, Prefixes prefixes, double scale)
+    : TextureData(std::move(name), std::move(filename), scale), _prefixes(std::move(prefixes)) {
+    if (!readPage(this->filename())) {
+        while (readPage(this->filename() + std::to_string(_pages.size()))) {
+        }
+    }
+}
+
+gpu::TexturePtr TextureAtlasData::getTextureByName(std::string_view name) const {
+    const auto found = _byName.find(name);
+    return found == _byName.end() ? nullptr : found->second;
+}
+
+gpu::TexturePtr TextureAtlasData::getTextureByPrefixID(std::string_view prefix, int id) const {
+    const auto list = getTextureList(prefix);
+    if (list && id >= 0 && id < std::ssize(*list)) {
+        return (*list)[id];
+    }
+    return getTextureByName(std::string(prefix) + std::to_string(id));
+}
+
+gpu::TexturePtr TextureAtlasData::getTextureByID(int id) const {
+    return _prefixes.empty() ? nullptr : getTextureByPrefixID(_prefixes.front(), id);
+}
+
+std::shared_ptr<const TextureList> TextureAtlasData::getTextureList(std::string_view prefix) const {
+    const auto found = _byPrefix.find(prefix);
+    return found == _byPrefix.end() ? nullptr : found->second.textures;
+}
+
+std::shared_ptr<const ImageList> TextureAtlasData::getImageList(std::string_view prefix) const {
+    const auto found = _byPrefix.find(prefix);
+    return found == _byPrefix.end() ? nullptr : found->second.images;
+}
+
+std::vector<std::string> TextureAtlasData::pageFilenames() const {
+    std::vector<std::string> filenames(_pages.size());
+    std::ranges::transform(_pages, filenames.begin(), &Page::filename);
+    return filenames;
+}
+
+void TextureAtlasData::onLoaded() {
+    for (std::size_t page = 0; page < _pages.size(); ++page) {
+        _pages[page].atlas.setTexture(textures()[page]);
+    }
+    cacheTextures();
+}
+
+void TextureAtlasData::onUnloaded() {
+    for (Page& page : _pages) {
+        page.atlas.setTexture(nullptr);
+    }
+    _byName.clear();
+    _byPrefix.clear();
+}
+
+void TextureAtlasData::cacheTextures() {
+    for (const Page& page : _pages) {
+        addNamesToCache(page.atlas);
+    }
+    for (const std::string& prefix : _prefixes) {
+        const Lists lists;
+        for (const std::string& name : numberedNames(prefix)) {
+            lists.textures->push_back(getTextureByName(name));
+            lists.images->push_back(std::make_shared<gpu::Image>(lists.textures->back()));
+        }
+        _byPrefix[prefix] = lists;
+    }
+}
+
+void TextureAtlasData::addNamesToCache(const gpu::TextureAtlas& page) {
+    for (const std::string& name : page.names()) {
+        _byName[name] = page.getTexture(name);
+    }
+}
+
+bool TextureAtlasData::readPage(const std::string& pageFilename) {
+    const std::string id = pageFilename + ".xml";
+    if (!assets::AssetManager::hasAsset(id)) {
+        return false;
+    }
+    const std::string description = assets::AssetManager::getStringFromBytes(id).value_or("");
+    auto atlas = gpu::TextureAtlas::fromXml(description, TextureManager::scale * scale());
+    if (!atlas) {
+        platform::warn("[TextureAtlasData.readPage]", id, atlas.error().message);
+    }
+    _pages.push_back({pageFilename, atlas ? *std::move(atlas) : gpu::TextureAtlas{}});
+    return true;
+}
+
+std::vector<std::string> TextureAtlasData::numberedNames(const std::string& prefix) const {
+    std::vector<std::string> names;
+    for (const Page& page : _pages) {
+        for (std::string& name : page.atlas.names(prefix)) {
+            if (std::isdigit(static_cast<unsigned char>(name[prefix.size()])) != 0) {
+                names.push_back(std::move(name));
+            }
+        }
+    }
+    if (!prefix.empty() && prefix.size() <= LONGEST_SORTED_PREFIX) {
+        std::ranges::stable_sort(names, {},
+                                 [&prefix](std::string_view name) { return numberIn(name.substr(prefix.size())); });
+    }
+    return names;
+}
+
+} // namespace com::pellbrook::texture

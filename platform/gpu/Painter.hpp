@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/gpu/Device.hpp"
+#include "platform/gpu/Quad.hpp"
+
+#include <utility>
+
+namespace platform::gpu {
+
+class DisplayObject;
+class Texture;
+
+/// One pass over one target. It gathers quads from any number of objects into as few draw calls as their order
+/// allows, and leaves out those that cannot be seen. Matrices lead to the target's pixels. Call `flush` at the end.
+class Painter {
+    struct State {
+        Target target;
+        Rect clip;
+    };
+
+public:
+    /// A scratch surface with the pixels of the painter's target, for an effect to work on.
+    class Layer {
+    public:
+        explicit Layer(Painter& painter);
+        Layer(const Layer&) = delete;
+        Layer& operator=(const Layer&) = delete;
+        ~Layer();
+
+        /// Empties `area`, and sends there whatever `draw()` draws.
+        template <typename Draw>
+        void fill(const Rect& area, Draw draw) {
+            const State outer = begin(area);
+            draw();
+            _painter.setState(outer);
+        }
+
+        [[nodiscard]] Surface& surface() const { return _surface; }
+
+    private:
+        State begin(const Rect& area);
+
+        Painter& _painter;
+        Surface& _surface;
+    };
+
+    Painter(Device& device, const Target& target);
+
+    /// Draws an object with its clip rectangle, its mask and its filter.
+    void drawObject(DisplayObject& object, const Matrix& matrix, double alpha);
+    void drawQuad(const Texture& texture, const Matrix& matrix, const QuadStyle& style, Blend blend = Blend::Over);
+    /// Draws `area` of a layer's surface onto the same pixels of the target, at once.
+    void drawLayer(const Material& material, const Rect& area, std::uint32_t tint = WHITE, double alpha = 1);
+    void flush();
+
+    /// The whole pixels that may be drawn to.
+    [[nodiscard]] const Rect& clip() const { return _state.clip; }
+    void setClip(const Rect& clip);
+    /// The whole pixels of the clip that `area` touches.
+    [[nodiscard]] Rect visiblePart(const Rect& area) const;
+
+    /// Passes the quads that follow through a colour matrix, or none; returns the one before.
+    const ColourMatrix* exchangeColours(const ColourMatrix* colours) { return std::exchange(_colours, colours); }
+
+    [[nodiscard]] int drawCalls() const { return _drawCalls; }
+
+private:
+    using Tint = std::array<std::uint8_t, 4>;
+
+    void setState(const State& state);
+    void drawMasked(DisplayObject& object, const Matrix& matrix, double alpha);
+    void drawFiltered(DisplayObject& object, const Matrix& matrix, double alpha);
+    void drawAroundCore(const Material& material, const Matrix& place, const Matrix& source, const Rect& core);
+    /// `place` and `source` map fractions of a quad to the target and to the surface.
+    void addPart(const Material& material, const Matrix& place, const Matrix& source, const Rect& part, Tint tint);
+    void add(const Material& material, const std::array<Point, 4>& corners, const Matrix& source,
+             const TexCoords& texCoords, Tint tint);
+
+    Device& _device;
+    State _state;
+    const ColourMatrix* _colours = nullptr;
+    std::vector<Vertex>& _vertices;
+    Material _material;
+    bool _tinted = false;
+    int _drawCalls = 0;
+};
+
+} // namespace platform::gpu

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/gpu/Atf.hpp"
+#include "platform/gpu/Device.hpp"
+#include "platform/gpu/OpacityMap.hpp"
+
+#include <variant>
+
+namespace platform::gpu {
+
+/// The texels behind textures. They wait in memory until there is a device, and are lost when that device ends.
+class Surface {
+public:
+    Surface(Bitmap bitmap, bool mipMaps);
+    explicit Surface(AtfImage image);
+    /// A transparent one, to draw into.
+    Surface(int width, int height);
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    ~Surface() { dispose(); }
+
+    void dispose();
+    [[nodiscard]] bool isDisposed() const { return _isDisposed; }
+    /// False when drawing it could show nothing.
+    [[nodiscard]] bool isDrawable() const;
+
+    [[nodiscard]] int width() const { return _width; }
+    [[nodiscard]] int height() const { return _height; }
+    [[nodiscard]] const OpacityMap& opacity() const { return _opacity; }
+    [[nodiscard]] bool hasStraightAlpha() const { return _hasStraightAlpha; }
+    [[nodiscard]] std::size_t bytes() const { return _bytes; }
+    [[nodiscard]] static std::size_t totalBytes() { return _totalBytes; }
+
+    // These need a device.
+
+    /// Makes it the texture of the active unit.
+    void bind();
+    [[nodiscard]] Target target();
+    /// Replaces an area, in whole texels, with rows of pixels.
+    void write(const Rect& area, std::span<const Pixel> pixels);
+    [[nodiscard]] Bitmap read();
+
+private:
+    void uploadIfPossible();
+    void upload();
+    void allocate(const Device& device, std::span<const Pixel> pixels);
+    void setBytes(std::size_t bytes);
+
+    int _width;
+    int _height;
+    bool _mipMaps = false;
+    bool _isBlank = false;
+    bool _isBgra = false;
+    bool _hasStraightAlpha = false;
+    bool _isDisposed = false;
+    OpacityMap _opacity;
+    std::variant<std::monostate, Bitmap, AtfImage> _waiting;
+    std::weak_ptr<Device> _device;
+    unsigned _texture = 0;
+    unsigned _framebuffer = 0;
+    std::size_t _bytes = 0;
+
+    static inline std::size_t _totalBytes = 0;
+};
+
+} // namespace platform::gpu
