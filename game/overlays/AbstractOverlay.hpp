@@ -5,6 +5,10 @@
 
 #include <initializer_list>
 
+namespace platform::host {
+class Stage;
+}
+
 namespace com::marrowjet::haf {
 
 /// A page that a screen lays over itself. It is used once: the opener makes it, adds it to its display, calls `update`

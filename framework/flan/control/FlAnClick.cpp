@@ -2,6 +2,7 @@
 
 #include "framework/control/MouseControlManager.hpp"
 #include "framework/flan/player/FlAnPlayer.hpp"
+#include "framework/maths/Vector2D.hpp"
 #include "platform/host/Stage.hpp"
 
 #include <algorithm>
@@ -29,7 +30,9 @@ double wrapped(double value, double period) {
 bool hitTest(FlAnArea& area, Point pointer) {
     Point local = pointer - Point{area.x, area.y};
     if (area.r != 0) {
-        local = local.rotated(-area.r);
+        maths::Vector2D turned(local.x, local.y);
+        turned.rotateMod(area.r, true);
+        local = {turned.x, turned.y};
     }
     const bool isHit = local.x >= -FlAnClick::paddingH && local.x <= area.w + FlAnClick::paddingH &&
                        local.y >= -FlAnClick::paddingV && local.y <= area.h + FlAnClick::paddingV;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "framework/base/GpuGameBase.hpp"
+#include "game/Prelude.hpp"
+
+namespace com::marrowjet::haf {
+
+/// The game as such, whichever the build: its size, input, save, sound, first screen, and pausing.
+/// A build's root derives from it and says where the assets are.
+class HaFGame : public base::GpuGameBase {
+public:
+    /// The cursor for a list that scrolls sideways.
+    static constexpr std::string_view CURSOR_SCROLL_H = "cursorScrollH";
+
+    HaFGame();
+
+protected:
+    void init() override;
+    void setupControls() override;
+    /// Raises an error: every build must replace it.
+    void setupAssets() override;
+    void setupAudio() override;
+    void setupScreenManager() override;
+    virtual void firstScreen();
+
+    void onDeactivate() override;
+    void onReactivate() override;
+
+private:
+    void setupWindow();
+    static void createTracker();
+    static void createRatePrompt();
+
+    static void saveScorePicture(const Bitmap& picture);
+    static void postStatus(std::string_view text);
+};
+
+} // namespace com::marrowjet::haf

@@ -1,0 +1,49 @@
+#include "game/HaFGameAndPlay.hpp"
+
+#include "framework/assets/AssetManager.hpp"
+#include "framework/assets/FileAssetSource.hpp"
+#include "framework/texture/TextureManager.hpp"
+#include "game/HaFConfig.hpp"
+#include "platform/host/Stage.hpp"
+
+namespace com::marrowjet::haf {
+namespace {
+
+using assets::AssetManager;
+using texture::TextureManager;
+
+/// On a narrower stage, in pixels, the smallest textures are sharp enough.
+constexpr int NARROWEST_FOR_HALF_TEXTURES = 700;
+
+} // namespace
+
+void HaFGameAndPlay::init() {
+    HaFConfig::LOGIN_OUT_BTN = "googlePlayBtn";
+    HaFConfig::ALLOW_LATER_LOGIN = true;
+    HaFConfig::API_TYPE_FRAME = 1;
+    HaFConfig::API_TYPE_CHAR = "a";
+    HaFGameMob::init();
+}
+
+void HaFGameAndPlay::createAPI() {}
+
+void HaFGameAndPlay::createAchievements() {}
+
+void HaFGameAndPlay::setupAssets() {
+    AssetManager::setAssetSource(std::make_unique<assets::FileAssetSource>("assets/"));
+    AssetManager::addAssetTypeSource("amf", "amf/");
+    AssetManager::addAssetTypeSource("mp3", "mp3/");
+    AssetManager::addAssetTypeSource("png", "png-and/");
+    AssetManager::addAssetTypeSource("xml", "xml/");
+    AssetManager::addAssetTypeSource("atf", isDevEnvironment() ? "atf-dsk/" : "atf-and/");
+    AssetManager::loadAssetCache("cch/android.cch", false);
+
+    TextureManager::scale = 1;
+    TextureManager::defaultTextureType = TextureManager::TEXTURE_TYPE_ATF;
+    TextureManager::maxAutoSizedTexture = stage()->width() < NARROWEST_FOR_HALF_TEXTURES
+                                              ? TextureManager::TEXTURE_SIZE_QURT
+                                              : TextureManager::TEXTURE_SIZE_HALF;
+    _setupSequence.nextStep();
+}
+
+} // namespace com::marrowjet::haf
