@@ -19,6 +19,10 @@ if(HAF_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        # Edge counters cost little, and let the same build serve the fuzzers.
+        add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
+    endif()
 endif()
 
 # Both only make rebuilding quicker.

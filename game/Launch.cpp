@@ -1,0 +1,18 @@
+#include "game/Launch.hpp"
+
+#include "framework/base/GpuGameBase.hpp"
+#include "platform/classic/Display.hpp"
+
+namespace com::marrowjet::haf {
+
+Launch::Launch(host::Stage& stage, bool /*offline*/)
+    : _display(std::make_unique<classic::Display>(
+          stage, std::make_shared<base::GpuGameBase>(720, 1280, 960, 1280, false, false, false))) {}
+
+Launch::~Launch() {
+    platform::releaseNow(); // what was let go may still refer to the root
+    _display.reset();
+    platform::releaseNow();
+}
+
+} // namespace com::marrowjet::haf

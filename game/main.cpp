@@ -1,0 +1,51 @@
+#include "game/Launch.hpp"
+#include "platform/host/CommandLine.hpp"
+#include "platform/host/WindowHost.hpp"
+#include "platform/sound/Mixer.hpp"
+#include "platform/storage/LocalStore.hpp"
+
+#include <cstdlib>
+
+namespace {
+
+using namespace platform;
+
+constexpr int WINDOW_WIDTH = 720;
+constexpr int WINDOW_HEIGHT = 1280;
+
+/// Without a sound device the game runs silently.
+struct SoundDevice {
+    SoundDevice() { sound::Mixer::openDevice(); }
+    SoundDevice(const SoundDevice&) = delete;
+    SoundDevice& operator=(const SoundDevice&) = delete;
+    ~SoundDevice() { sound::Mixer::closeDevice(); }
+};
+
+void play(const host::CommandLine& options) {
+    Diagnostics::setVerbose(options.isVerbose);
+    if (!options.dataFolder.empty()) {
+        storage::LocalStore::setFolder(options.dataFolder);
+    }
+    Random::seed(std::chrono::system_clock::now().time_since_epoch().count());
+
+    host::WindowHost window("Hurlafossil", WINDOW_WIDTH, WINDOW_HEIGHT);
+    const SoundDevice speakers;
+    const com::marrowjet::haf::Launch game(window.stage(), options.isOffline);
+    window.run();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const auto options = host::CommandLine::parse(argc, argv);
+        if (options.exitStatus) {
+            return *options.exitStatus;
+        }
+        play(options);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        warn("hurlafossil:", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,31 @@
+# Shared by the tests that drive a program in a real window.
+set -euo pipefail
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+
+work=$(mktemp -d)
+log=$work/log
+program=
+trap '[[ -z $program ]] || kill "$program" 2>/dev/null; rm -rf "$work"' EXIT
+
+# eventually COMMAND...: waits until it succeeds.
+eventually() {
+    for _ in $(seq 600); do
+        "$@" && return
+        sleep 0.1
+    done
+    echo "Never happened: $*" >&2
+    cat "$log" >&2
+    exit 1
+}
+
+says() {
+    eventually grep -qE "$1" "$log"
+}
+
+# launch TITLE COMMAND...: sets $program and $window.
+launch() {
+    "${@:2}" >"$log" 2>&1 &
+    program=$!
+    window=$(eventually xdotool search --onlyvisible --name "^$1\$")
+    xdotool windowfocus --sync "$window"
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace bench {
+
+/// How many times this thread has called `new` so far.
+[[nodiscard]] long allocationCount();
+
+} // namespace bench

@@ -1,0 +1,104 @@
+#include "tools/drive/State.hpp"
+
+#include "framework/base/GpuGameBase.hpp"
+#include "framework/flan/player/FlAnPlayerController.hpp"
+#include "game/game/data/GameData.hpp"
+#include "game/overlays/AbstractOverlay.hpp"
+#include "platform/gpu/Texture.hpp"
+#include "tools/drive/Missing.hpp"
+
+#include <cxxabi.h>
+#include <nlohmann/json.hpp>
+
+namespace drive {
+namespace {
+
+using namespace com::marrowjet::haf;
+using Json = nlohmann::ordered_json;
+using platform::Pending;
+
+template <typename Object>
+std::string className(const Object& object) {
+    const std::unique_ptr<char, void (*)(void*)> full(
+        abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, nullptr), std::free);
+    const std::string name = full.get();
+    return name.substr(name.rfind(':') + 1);
+}
+
+void listOverlays(const gpu::Sprite& sprite, Json& names) {
+    if (dynamic_cast<const AbstractOverlay*>(&sprite) != nullptr) {
+        names.push_back(className(sprite));
+    }
+    for (const auto& child : sprite.children()) {
+        if (const auto* inner = dynamic_cast<const gpu::Sprite*>(child.get())) {
+            listOverlays(*inner, names);
+        }
+    }
+}
+
+void addScreen(Json& state) {
+    const screens::ScreenManager* manager = base::GameBase::base->screenManager();
+    const screens::AbstractScreen* screen = manager != nullptr ? manager->currentScreen() : nullptr;
+    state["screen"] = screen != nullptr ? className(*screen) : "none";
+    state["running"] = screen != nullptr && screen->isRunning();
+    state["overlays"] = Json::array();
+    if (const gpu::Display* display = gpu::Display::current()) {
+        listOverlays(*display->root(), state["overlays"]);
+    }
+}
+
+void addProgress(Json& state) {
+    state["coins"] = int{GameData::overallCoins};
+    state["bestScore"] = int{GameData::bestScore};
+    state["gamesFinished"] = int{GameData::gamesFinished};
+    state["unlocked"] = GameData::numUnlocked();
+    state["heads"] = GameData::heads;
+    state["bones"] = GameData::bones;
+    state["megaDigsBought"] = int{GameData::megaDigsBought};
+    state["megaDigsUsed"] = int{GameData::megaDigsUsed};
+}
+
+void addResources(Json& state) {
+    state["players"] = flan::FlAnPlayerController::playerCount();
+    state["timers"] = Pending::count(Pending::Kind::Timer);
+    state["tweens"] = Pending::count(Pending::Kind::Tween);
+    state["listeners"] = Pending::count(Pending::Kind::Listener);
+    state["textureBytes"] = gpu::Texture::totalBytes();
+    state["drawCalls"] = gpu::Display::current() != nullptr ? gpu::Display::current()->drawCalls() : 0;
+    state["missing"] = missingAssets();
+}
+
+Json currentState() {
+    Json state{{"tick", Clock::ticks()}};
+    addScreen(state);
+    addProgress(state);
+    addResources(state);
+    return state;
+}
+
+bool matches(const Json& field, std::string_view value) {
+    if (field.is_array()) {
+        const auto isIt = [value](const Json& item) { return matches(item, value); };
+        return value == "none" ? field.empty() : std::any_of(field.begin(), field.end(), isIt);
+    }
+    if (value.starts_with('>')) {
+        return field.is_number() && field.get<double>() > std::stod(std::string(value.substr(1)));
+    }
+    return (field.is_string() ? field.get<std::string>() : field.dump()) == value;
+}
+
+} // namespace
+
+std::string stateText() {
+    return currentState().dump();
+}
+
+bool stateIs(const std::string& key, std::string_view value) {
+    if (value.starts_with('!')) {
+        return !stateIs(key, value.substr(1));
+    }
+    const Json state = currentState();
+    return state.contains(key) && matches(state[key], value);
+}
+
+} // namespace drive
