@@ -1,13 +1,12 @@
 #include "game/Launch.hpp"
 
-#include "framework/base/GpuGameBase.hpp"
+#include "game/HaFGameAndPlay.hpp"
 #include "platform/classic/Display.hpp"
 
 namespace com::marrowjet::haf {
 
 Launch::Launch(host::Stage& stage, bool /*offline*/)
-    : _display(std::make_unique<classic::Display>(
-          stage, std::make_shared<base::GpuGameBase>(720, 1280, 960, 1280, false, false, false))) {}
+    : _display(std::make_unique<classic::Display>(stage, std::make_shared<HaFGameAndPlay>())) {}
 
 Launch::~Launch() {
     platform::releaseNow(); // what was let go may still refer to the root
