@@ -16,7 +16,8 @@ namespace com::pellbrook::flan {
 /// One child placed on a frame.
 struct FlAnLayer {
     enum class Type { IMAGE = 1, TIMELINE = 2 };
-    using enum Type;
+    static constexpr Type IMAGE = Type::IMAGE;
+    static constexpr Type TIMELINE = Type::TIMELINE;
 
     /// The image's number, or the index into the clip's timeline library.
     int libraryID = 0;

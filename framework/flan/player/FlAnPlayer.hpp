@@ -22,7 +22,10 @@ namespace com::pellbrook::flan {
 /// by `Lifetime::guard`. They may do anything, even destroy or delete the player.
 class FlAnPlayer final {
 public:
-    using enum Looping;
+    static constexpr Looping LOOPING_LOOP = Looping::LOOPING_LOOP;
+    static constexpr Looping LOOPING_RESET = Looping::LOOPING_RESET;
+    static constexpr Looping LOOPING_NONE = Looping::LOOPING_NONE;
+
     using Path = std::string_view;
     using FrameListener = FlAnPlayerTimelineState::FrameListener;
 
