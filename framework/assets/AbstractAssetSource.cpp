@@ -98,12 +98,12 @@ std::optional<Bytes> AbstractAssetSource::getByteArray(const std::string& /*id*/
 }
 
 SoundHandle AbstractAssetSource::loadSound(const std::string& id) {
-    const std::optional<Bytes> bytes = getByteArray(id);
+    std::optional<Bytes> bytes = getByteArray(id);
     if (!bytes) {
         return nullptr;
     }
     const Result<SoundHandle> decoded =
-        id.ends_with("wav") ? sound::Sound::fromWav(*bytes) : sound::Sound::fromMp3(*bytes);
+        id.ends_with("wav") ? sound::Sound::fromWav(*bytes) : sound::Sound::fromMp3(std::move(*bytes));
     if (!decoded) {
         trace("[AbstractAssetSource.loadSound]", id, decoded.error().message);
         return nullptr;

@@ -17,8 +17,8 @@ constexpr Seconds LONGEST_DECODED_AT_ONCE{2.5};
 Sound::Sound(std::shared_future<Samples> samples, std::int64_t frames, int channels)
     : _samples(std::move(samples)), _frames(frames), _channels(channels) {}
 
-Result<SoundHandle> Sound::fromMp3(ByteView bytes) {
-    auto reader = std::make_unique<Mp3Reader>(bytes);
+Result<SoundHandle> Sound::fromMp3(Bytes bytes) {
+    auto reader = std::make_unique<Mp3Reader>(std::move(bytes));
     if (reader->frames() == 0) {
         return Error{"not MP3 data"};
     }

@@ -23,7 +23,7 @@ public:
     using Samples = std::vector<std::int16_t>;
 
     /// Returns at once whatever the length: a long sound is only measured here, and decoded on a thread of its own.
-    [[nodiscard]] static Result<SoundHandle> fromMp3(ByteView bytes);
+    [[nodiscard]] static Result<SoundHandle> fromMp3(Bytes bytes);
 
     /// Reads a WAV file of 8, 16, 24 or 32-bit integer samples.
     [[nodiscard]] static Result<SoundHandle> fromWav(ByteView bytes);

@@ -5,9 +5,9 @@
 
 namespace platform::sound {
 
-Mp3Reader::Mp3Reader(ByteView bytes)
-    : _bytes(bytes.begin(), bytes.end()), _decoder(mpg123_new(nullptr, nullptr), mpg123_delete) {
-    if (open()) {
+Mp3Reader::Mp3Reader(Bytes bytes) : _bytes(std::move(bytes)), _decoder(mpg123_new(nullptr, nullptr), mpg123_delete) {
+    // Counting a tune's frames takes a millisecond, so the encoder's word is taken where there is one.
+    if (open() && (statesCredibleLength() || mpg123_scan(_decoder.get()) == MPG123_OK)) {
         _frames = std::max<std::int64_t>(mpg123_length(_decoder.get()), 0);
     }
 }
@@ -24,7 +24,15 @@ bool Mp3Reader::open() {
     int encoding = 0;
     return mpg123_replace_reader_handle(decoder, read, seek, nullptr) == MPG123_OK &&
            mpg123_open_handle(decoder, this) == MPG123_OK &&
-           mpg123_getformat(decoder, &_rate, &_channels, &encoding) == MPG123_OK && mpg123_scan(decoder) == MPG123_OK;
+           mpg123_getformat(decoder, &_rate, &_channels, &encoding) == MPG123_OK;
+}
+
+bool Mp3Reader::statesCredibleLength() const {
+    // What 32 kbit/s comes to at 48 kHz.
+    constexpr std::int64_t MOST_FRAMES_PER_BYTE = 12;
+    long encoderDelay = -1;
+    mpg123_getstate(_decoder.get(), MPG123_ENC_DELAY, &encoderDelay, nullptr);
+    return encoderDelay >= 0 && mpg123_length(_decoder.get()) <= std::ssize(_bytes) * MOST_FRAMES_PER_BYTE;
 }
 
 Pcm Mp3Reader::decode() {

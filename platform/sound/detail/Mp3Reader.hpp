@@ -13,11 +13,11 @@ namespace platform::sound {
 /// The encoder's padding is left out, so a loop stays gapless.
 class Mp3Reader {
 public:
-    explicit Mp3Reader(ByteView bytes);
+    explicit Mp3Reader(Bytes bytes);
     Mp3Reader(const Mp3Reader&) = delete;
     Mp3Reader& operator=(const Mp3Reader&) = delete;
 
-    /// Counted in the data, not taken from a header. 0 when the data is not MP3.
+    /// Never more than the data could hold. 0 when the data is not MP3.
     [[nodiscard]] std::int64_t frames() const { return _frames; }
     [[nodiscard]] int channels() const { return _channels; }
     [[nodiscard]] long rate() const { return _rate; }
@@ -30,6 +30,7 @@ private:
     static off_t seek(void* reader, off_t offset, int whence);
 
     bool open();
+    [[nodiscard]] bool statesCredibleLength() const;
 
     Bytes _bytes;
     off_t _offset = 0;
