@@ -24,7 +24,8 @@ void main() {
 }
 )";
 
-// Software GL draws twice as fast when a shader is no more than a sample times a tint, all of it highp.
+// Software GL has a path twice as fast for a shader that is no more than a highp sample. It would take a sample times
+// a tint there too, but gets the tint wrong (Mesa 22): the needless `min` keeps tinted quads on the ordinary path.
 constexpr const char* FRAGMENT_SOURCE = R"(
 precision highp float;
 precision highp sampler2D;
@@ -59,7 +60,7 @@ void main() {
     colour = vec4(min(blurred * blur.z, 1.0));
 #endif
 #ifdef TINT
-    colour *= tint;
+    colour *= min(tint, 1.0);
 #endif
     pixel = colour;
 }

@@ -3,13 +3,28 @@
 #include "platform/host/sdl/GlSurface.hpp"
 
 #include <GLES3/gl3.h>
+// After gl3.h, whose types it uses.
+#include <GLES2/gl2ext.h>
 
 namespace platform::host {
+namespace {
+
+/// BGRA where the driver has it, like a window: software GL draws into that twice as fast.
+void attach(GLuint texture, int width, int height) {
+    const std::string_view extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    const bool hasBgra = extensions.find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
+    const GLenum format = hasBgra ? GL_BGRA_EXT : GL_RGBA;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+}
+
+} // namespace
 
 // The offscreen surface cannot be resized, so frames go to a framebuffer of our own.
 HeadlessHost::HeadlessHost(int width, int height) : _surface(GlSurface::offscreen()), _stage(width, height) {
     glGenFramebuffers(1, &_stage.framebuffer);
-    glGenRenderbuffers(1, &_colourBuffer);
+    glGenTextures(1, &_colourBuffer);
     fitTarget();
 }
 
@@ -44,9 +59,7 @@ void HeadlessHost::fitTarget() {
     if (_targetWidth != _stage.width() || _targetHeight != _stage.height()) {
         _targetWidth = _stage.width();
         _targetHeight = _stage.height();
-        glBindRenderbuffer(GL_RENDERBUFFER, _colourBuffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, _targetWidth, _targetHeight);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _colourBuffer);
+        attach(_colourBuffer, _targetWidth, _targetHeight);
     }
 }
 

@@ -1,0 +1,227 @@
+#include "platform/gpu/Canvas.hpp"
+#include "platform/gpu/Filters.hpp"
+#include "platform/gpu/QuadBatch.hpp"
+#include "platform/gpu/RenderTexture.hpp"
+#include "platform/gpu/TextureAtlas.hpp"
+#include "tests/support/GpuScene.hpp"
+
+#include <numbers>
+
+namespace platform::gpu {
+namespace {
+
+using namespace test;
+
+constexpr Pixel OPAQUE_WHITE = 0xFFFFFFFF;
+
+/// 20 texels a side: red and green above, blue and white below.
+Bitmap quarters() {
+    Bitmap bitmap(20, 20, OPAQUE_WHITE);
+    bitmap.paste(Bitmap(10, 10, RED), 0, 0);
+    bitmap.paste(Bitmap(10, 10, GREEN), 10, 0);
+    bitmap.paste(Bitmap(10, 10, BLUE), 0, 10);
+    return bitmap;
+}
+
+struct Rendering : testing::Test, GpuScene {};
+
+TEST_F(Rendering, LaterChildrenCoverEarlierOnesAndAlphaMultipliesDownTheTree) {
+    const auto red = addBlock(root, {0, 0, 60, 60}, RED);
+    addBlock(root, {40, 0, 60, 60}, GREEN);
+    const auto group = root.add<Sprite>();
+    addBlock(*group, {0, 50, 100, 50}, BLUE)->setAlpha(0.5);
+    group->setAlpha(0.5);
+    addBlock(root, {0, 0, 10, 10}, 0x80FFFFFF);
+    addBlock(root, {0, 0, 100, 100}, OPAQUE_WHITE)->setVisible(false);
+
+    const Bitmap frame = host.capture();
+    EXPECT_THAT(frame.at(50, 20), IsColour(GREEN));
+    EXPECT_THAT(frame.at(20, 55), IsColour(0xFFBF0040));
+    EXPECT_THAT(frame.at(5, 5), IsColour(0xFFFF8080));
+
+    root.addChild(red);
+    EXPECT_THAT(host.capture().at(50, 20), IsColour(RED));
+}
+
+TEST_F(Rendering, ImagesTurnAboutTheirPivotAndTakeTintAndTextureCoordinates) {
+    const auto image = root.add<Image>(Texture::fromBitmap(quarters(), {.scale = 0.5}));
+    image->centrePivot();
+    image->setPosition(50, 50);
+    EXPECT_THAT(host.capture().at(40, 40), IsColour(RED));
+
+    image->setRotation(std::numbers::pi / 2);
+    EXPECT_THAT(host.capture().at(40, 40), IsColour(BLUE));
+
+    image->setRotation(0);
+    image->setScaleX(-1);
+    EXPECT_THAT(host.capture().at(40, 40), IsColour(GREEN));
+
+    image->setTexCoords(0, {0, 0.6});
+    image->setTexCoords(1, {1, 0.6});
+    image->setColour(0x804020);
+    EXPECT_THAT(host.capture().at(40, 40), IsColour(0xFF804020));
+}
+
+TEST_F(Rendering, ATrimmedRegionOfAHalfSizePageLandsInItsFrame) {
+    auto atlas = TextureAtlas::fromXml(R"(<atlas><region name="a" x="24" y="4" width="12" height="12"
+        frameWidth="50" frameHeight="60" trimX="10" trimY="20" trimWidth="30" trimHeight="20"/></atlas>)");
+    atlas->setTexture(Texture::fromBitmap(quarters(), {.scale = 0.5}));
+    const auto image = root.add<Image>(atlas->getTexture("a"));
+    EXPECT_EQ(image->bounds(), (Rect{0, 0, 50, 60}));
+
+    Bitmap expected(100, 100, BLACK);
+    expected.paste(Bitmap(30, 20, GREEN), 10, 20);
+    EXPECT_EQ(host.capture(), expected);
+
+    const std::size_t bytes = Texture::totalBytes();
+    image->texture()->dispose();
+    EXPECT_EQ(host.capture(), expected) << "a region does not own the page";
+    atlas->texture()->dispose();
+    EXPECT_EQ(host.capture(), Bitmap(100, 100, BLACK));
+    EXPECT_EQ(bytes - Texture::totalBytes(), 20 * 20 * 4);
+}
+
+TEST_F(Rendering, QuadsOfOnePageShareADrawCallAcrossObjectsAndOffStageOnesCostNone) {
+    const auto page = Texture::fromBitmap(quarters());
+    const auto batch = root.add<QuadBatch>();
+    batch->addQuad(page->region({2, 2, 6, 6}), Matrix::translation(10, 10));
+    addBlock(root, {200, 0, 10, 10}, RED);
+    root.add<Sprite>()->add<Image>(page->region({12, 2, 6, 6}))->setAlpha(0.5);
+    QuadBatch inner;
+    inner.addImage(Image(page->region({2, 12, 6, 6})), Matrix::translation(5, 5));
+    inner.setPosition(50, 50);
+    batch->addQuadBatch(inner);
+
+    const Bitmap frame = host.capture();
+    EXPECT_EQ(display.drawCalls(), 1);
+    EXPECT_THAT(frame.at(13, 13), IsColour(RED));
+    EXPECT_THAT(frame.at(3, 3), IsColour(0xFF008000));
+    EXPECT_THAT(frame.at(58, 58), IsColour(BLUE));
+
+    for (int quad = 0; quad < 20000; ++quad) {
+        batch->addQuad(page, Matrix::translation(quad == 19999 ? 80 : 0, 80));
+    }
+    EXPECT_THAT(host.capture().at(85, 85), IsColour(RED)) << "more quads than one call takes";
+}
+
+TEST_F(Rendering, AnUnblendedBackdropKeepsItsTranslucentParts) {
+    host.stage().resize(400, 400);
+    display.setBackgroundColour(0x0000FF);
+    Bitmap picture(380, 380, premultiply(0x80FF0000));
+    picture.paste(Bitmap(340, 340, GREEN), 20, 20);
+    const auto image = root.add<Image>(Texture::fromBitmap(picture));
+    image->setPosition(10.3, 9.6);
+    ASSERT_FALSE(image->texture()->opaqueCore().isEmpty());
+
+    const Bitmap frame = host.capture();
+    EXPECT_EQ(display.drawCalls(), 2);
+    for (int y = 12; y < 388; ++y) {
+        for (int x = 12; x < 388; ++x) {
+            const int depth = std::min({x, y, 399 - x, 399 - y});
+            if (depth < 28 || depth > 32) {
+                ASSERT_THAT(frame.at(x, y), IsColour(depth < 28 ? 0xFF80007F : GREEN)) << x << ',' << y;
+            }
+        }
+    }
+}
+
+TEST_F(Rendering, TheViewportAndClipRectanglesCutTheTreeButNotTheOverlay) {
+    display.setViewport(Rect{20, 0, 60, 100});
+    addBlock(root, {0, 0, 100, 30}, RED);
+    const auto clipped = root.add<Sprite>();
+    clipped->setScale(2);
+    clipped->setClipRect(Rect{0, 20, 25, 10});
+    addBlock(*clipped, {0, 0, 100, 100}, GREEN);
+    addBlock(root, {0, 90, 100, 10}, BLUE);
+    display.setOverlay(Bitmap(30, 5, OPAQUE_WHITE), {0, 5});
+
+    Bitmap expected(100, 100, BLACK);
+    expected.paste(Bitmap(60, 30, RED), 20, 0);
+    expected.paste(Bitmap(30, 20, GREEN), 20, 40);
+    expected.paste(Bitmap(60, 10, BLUE), 20, 90);
+    expected.paste(Bitmap(30, 5, OPAQUE_WHITE), 0, 5);
+    EXPECT_EQ(host.capture(), expected);
+}
+
+TEST_F(Rendering, ACanvasMaskShowsTheUnionOfItsShapesAndIsNotDrawnItself) {
+    addBlock(root, {0, 0, 100, 100}, BLUE);
+    const auto screen = root.add<Sprite>();
+    screen->setX(-10);
+    addBlock(*screen, {10, 0, 100, 100}, 0x80FF0000);
+    const auto shape = root.add<Canvas>();
+    shape->drawCircle({0, 0}, 10);
+    shape->drawPolygon(std::array{Point{0, 0}, Point{-10, 30}, Point{10, 30}});
+    shape->setPosition(50, 30);
+    shape->setScale(2);
+    screen->setMask(shape);
+
+    const Bitmap frame = host.capture();
+    for (const Point inside : {Point{67, 30}, Point{50, 42}, Point{50, 85}}) {
+        EXPECT_THAT(frame.at(inside.x, inside.y), IsColour(0xFF80007F));
+    }
+    EXPECT_THAT(frame.at(67, 13), IsColour(BLUE));
+    EXPECT_NE(screen->hitTest({60, 85}), nullptr);
+    EXPECT_EQ(screen->hitTest({77, 13}), nullptr);
+
+    screen->setMask(nullptr);
+    const Bitmap unmasked = host.capture();
+    EXPECT_THAT(unmasked.at(67, 13), IsColour(0xFF80007F));
+    EXPECT_THAT(unmasked.at(50, 30), IsColour(OPAQUE_WHITE));
+}
+
+TEST_F(Rendering, BrightnessAddsUpAndLeavesAlphaAndNeighboursAlone) {
+    const auto filter = std::make_shared<ColourMatrixFilter>();
+    addBlock(root, {0, 0, 10, 10}, 0xFF400000)->setFilter(filter);
+    addBlock(root, {10, 0, 10, 10}, 0x80000000)->setFilter(filter);
+    addBlock(root, {20, 0, 10, 10}, RED);
+    filter->adjustBrightness(1);
+    filter->adjustBrightness(-0.5);
+
+    const Bitmap frame = host.capture();
+    EXPECT_THAT(frame.at(5, 5), IsColour(0xFFC08080));
+    EXPECT_THAT(frame.at(15, 5), IsColour(0xFF404040));
+    EXPECT_THAT(frame.at(25, 5), IsColour(RED));
+}
+
+TEST_F(Rendering, AGlowSurroundsTheObjectAndLeavesNoTrail) {
+    const auto block = addBlock(root, {10, 10, 20, 20}, RED);
+    block->setFilter(std::make_shared<GlowFilter>(0x00FF00, 4, 1));
+    host.draw();
+    block->setPosition(40, 30);
+
+    const Bitmap frame = host.capture();
+    EXPECT_THAT(frame.at(50, 40), IsColour(RED));
+    for (const Point rim : {Point{38, 40}, Point{61, 40}, Point{50, 28}, Point{50, 51}}) {
+        EXPECT_THAT(frame.at(rim.x, rim.y), IsColour(GREEN));
+    }
+    EXPECT_THAT(frame.at(32, 22), IsColour(BLACK));
+    EXPECT_THAT(frame.at(50, 60), IsColour(BLACK));
+}
+
+TEST_F(Rendering, ARenderTextureKeepsWhatIsDrawnUprightUntilCleared) {
+    const auto target = std::make_shared<RenderTexture>(60, 60);
+    Image picture(Texture::fromBitmap(quarters()));
+    picture.setPosition(500, 500);
+    target->draw(picture, Matrix::translation(10, 0));
+    target->draw(picture, Matrix::translation(40, 40), 0.5);
+
+    const Bitmap texels = target->toBitmap();
+    EXPECT_THAT(texels.at(15, 5), IsColour(RED));
+    EXPECT_THAT(texels.at(45, 55), IsColour(0x80000080));
+    EXPECT_EQ(texels.at(5, 55), 0);
+
+    root.add<Image>(target);
+    EXPECT_THAT(host.capture().at(15, 15), IsColour(BLUE));
+    target->clear();
+    EXPECT_EQ(host.capture(), Bitmap(100, 100, BLACK));
+}
+
+TEST(TextureLifetime, OneMadeBeforeTheDisplayIsDrawnAndMayOutliveIt) {
+    const auto texture = Texture::fromBitmap(quarters(), {.mipMaps = true});
+    GpuScene scene;
+    scene.root.add<Image>(texture);
+    EXPECT_THAT(scene.host.capture().at(5, 5), IsColour(RED));
+}
+
+} // namespace
+} // namespace platform::gpu
