@@ -95,12 +95,21 @@ Rect Canvas::boundsAfter(const Matrix& matrix) const {
 }
 
 void Canvas::paint(Painter& painter, const Matrix& matrix, double alpha) {
-    const Rect area = painter.visiblePart(boundsAfter(matrix));
+    rasterise(painter, matrix, painter.visiblePart(boundsAfter(matrix)), std::nullopt, alpha);
+}
+
+void Canvas::paintAround(Painter& painter, const Matrix& matrix, Pixel colour) {
+    rasterise(painter, matrix, painter.clip(), colour, 1);
+}
+
+void Canvas::rasterise(Painter& painter, const Matrix& matrix, const Rect& area, std::optional<Pixel> around,
+                       double alpha) {
     if (area.isEmpty()) {
         return;
     }
-    _pixels.assign(static_cast<std::size_t>(area.width * area.height), 0);
+    _pixels.assign(static_cast<std::size_t>(area.width * area.height), around.value_or(0));
     const CairoContext cairo = drawInto(_pixels, static_cast<int>(area.width), static_cast<int>(area.height));
+    cairo_set_operator(cairo.get(), around ? CAIRO_OPERATOR_DEST_OUT : CAIRO_OPERATOR_OVER);
     const Matrix toPixels = matrix.then(Matrix::translation(-area.x, -area.y));
     for (auto shape = _shapes.begin(); shape != _shapes.end(); ++shape) {
         addOutline(cairo.get(), shape->corners, toPixels);

@@ -23,6 +23,8 @@ public:
 
     [[nodiscard]] Rect boundsAfter(const Matrix& matrix) const override;
     void paint(Painter& painter, const Matrix& matrix, double alpha) override;
+    /// The opposite of `paint`: covers all that the painter may draw to with a colour, except where the shapes are.
+    void paintAround(Painter& painter, const Matrix& matrix, Pixel colour);
 
 protected:
     [[nodiscard]] bool covers(Point local) const override;
@@ -33,6 +35,9 @@ private:
         std::uint32_t colour;
         double alpha;
     };
+
+    /// Draws `area` with the shapes on transparency or, given `around`, cut out of that colour.
+    void rasterise(Painter& painter, const Matrix& matrix, const Rect& area, std::optional<Pixel> around, double alpha);
 
     std::vector<Shape> _shapes;
     std::vector<Pixel> _pixels; ///< Kept from frame to frame for its capacity.

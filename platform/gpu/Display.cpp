@@ -10,7 +10,6 @@ namespace platform::gpu {
 namespace {
 
 constexpr std::uint32_t INK = 0x3A2317;
-constexpr Pixel OPAQUE = 0xFF000000;
 
 Display* currentDisplay = nullptr;
 
@@ -68,9 +67,9 @@ void Display::draw() {
     onBeforeDraw.dispatch();
     const Target target{_host.framebuffer, _host.width(), _host.height(), true};
     Device& device = *_parts->device;
-    device.clear(target, target.area(), OPAQUE | _backgroundColour);
 
     Painter scene(device, target);
+    scene.fillBackground(_backgroundColour);
     scene.setClip(_viewport.value_or(target.area()));
     scene.drawObject(*_stage, Matrix{}, 1);
     scene.flush();

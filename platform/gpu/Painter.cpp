@@ -1,6 +1,6 @@
 #include "platform/gpu/Painter.hpp"
 
-#include "platform/gpu/DisplayObject.hpp"
+#include "platform/gpu/Canvas.hpp"
 #include "platform/gpu/Surface.hpp"
 #include "platform/gpu/Texture.hpp"
 
@@ -10,6 +10,7 @@
 namespace platform::gpu {
 namespace {
 
+constexpr Pixel OPAQUE = 0xFF000000;
 constexpr Rect UNIT_SQUARE{0, 0, 1, 1};
 constexpr std::array<std::uint8_t, 4> NO_TINT{255, 255, 255, 255};
 
@@ -55,6 +56,7 @@ Painter::Layer::~Layer() {
 Painter::State Painter::Layer::begin(const Rect& area) {
     const State outer = _painter._state;
     _painter.flush();
+    _painter._bareBackground.reset();
     const Target target = _surface.target();
     _painter.setState({target, target.area()});
     _painter.setClip(_painter.visiblePart(area));
@@ -65,6 +67,11 @@ Painter::State Painter::Layer::begin(const Rect& area) {
 Painter::Painter(Device& device, const Target& target)
     : _device(device), _state{target, target.area()}, _vertices(device.vertexStore()) {
     _vertices.clear();
+}
+
+void Painter::fillBackground(std::uint32_t rgb) {
+    _bareBackground = OPAQUE | rgb;
+    _device.clear(_state.target, _state.target.area(), *_bareBackground);
 }
 
 void Painter::drawObject(DisplayObject& object, const Matrix& matrix, double alpha) {
@@ -143,6 +150,14 @@ void Painter::drawMasked(DisplayObject& object, const Matrix& matrix, double alp
     if (area.isEmpty()) {
         return;
     }
+    // On a bare background, as in a screen change, painting over what should not show is far cheaper than layers.
+    auto* canvas = dynamic_cast<Canvas*>(&mask);
+    if (const auto background = _bareBackground; background && canvas != nullptr) {
+        setClip(area);
+        drawFiltered(object, matrix, alpha);
+        canvas->paintAround(*this, maskMatrix, *background);
+        return;
+    }
     Layer shape(*this);
     Layer content(*this);
     shape.fill(area, [&] { mask.paint(*this, maskMatrix, 1); });
@@ -179,6 +194,7 @@ void Painter::add(const Material& material, const std::array<Point, 4>& corners,
         flush();
         _material = material;
     }
+    _bareBackground.reset();
     _tinted = _tinted || tint != NO_TINT;
     for (std::size_t corner = 0; corner < corners.size(); ++corner) {
         const Point uv = source.apply(texCoords[corner]);

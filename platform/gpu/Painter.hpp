@@ -3,6 +3,7 @@
 #include "platform/gpu/Device.hpp"
 #include "platform/gpu/Quad.hpp"
 
+#include <optional>
 #include <utility>
 
 namespace platform::gpu {
@@ -46,6 +47,9 @@ public:
 
     Painter(Device& device, const Target& target);
 
+    /// Begins a frame: fills the whole target with an opaque 0xRRGGBB colour.
+    void fillBackground(std::uint32_t rgb);
+
     /// Draws an object with its clip rectangle, its mask and its filter.
     void drawObject(DisplayObject& object, const Matrix& matrix, double alpha);
     void drawQuad(const Texture& texture, const Matrix& matrix, const QuadStyle& style, Blend blend = Blend::Over);
@@ -79,6 +83,7 @@ private:
     Device& _device;
     State _state;
     const ColourMatrix* _colours = nullptr;
+    std::optional<Pixel> _bareBackground; ///< The colour of the whole target, until something is drawn on it.
     std::vector<Vertex>& _vertices;
     Material _material;
     bool _tinted = false;

@@ -144,7 +144,7 @@ TEST_F(Rendering, TheViewportAndClipRectanglesCutTheTreeButNotTheOverlay) {
 }
 
 TEST_F(Rendering, ACanvasMaskShowsTheUnionOfItsShapesAndIsNotDrawnItself) {
-    addBlock(root, {0, 0, 100, 100}, BLUE);
+    const auto backdrop = addBlock(root, {0, 0, 100, 100}, BLUE);
     const auto screen = root.add<Sprite>();
     screen->setX(-10);
     addBlock(*screen, {10, 0, 100, 100}, 0x80FF0000);
@@ -155,11 +155,16 @@ TEST_F(Rendering, ACanvasMaskShowsTheUnionOfItsShapesAndIsNotDrawnItself) {
     shape->setScale(2);
     screen->setMask(shape);
 
-    const Bitmap frame = host.capture();
-    for (const Point inside : {Point{67, 30}, Point{50, 42}, Point{50, 85}}) {
-        EXPECT_THAT(frame.at(inside.x, inside.y), IsColour(0xFF80007F));
+    const Bitmap overBackdrop = host.capture();
+    backdrop->setVisible(false);
+    display.setBackgroundColour(0x0000FF);
+    for (const Bitmap& frame : {overBackdrop, host.capture()}) {
+        for (const Point inside : {Point{67, 30}, Point{50, 42}, Point{50, 85}}) {
+            EXPECT_THAT(frame.at(inside.x, inside.y), IsColour(0xFF80007F));
+        }
+        EXPECT_THAT(frame.at(67, 13), IsColour(BLUE));
+        EXPECT_THAT(frame.at(95, 50), IsColour(BLUE));
     }
-    EXPECT_THAT(frame.at(67, 13), IsColour(BLUE));
     EXPECT_NE(screen->hitTest({60, 85}), nullptr);
     EXPECT_EQ(screen->hitTest({77, 13}), nullptr);
 
