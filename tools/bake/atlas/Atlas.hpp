@@ -26,6 +26,7 @@ struct AtlasImage {
     Where source;
 };
 
+/// ATF files are written beside the PNG files, and the game prefers them.
 enum class TextureFormat { Png, Atf };
 
 /// Packs the images and writes the descriptions and the HALF and QURT textures of the atlas "NAME/NAME".

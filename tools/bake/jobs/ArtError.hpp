@@ -18,6 +18,8 @@ struct Where {
 class ArtError : public std::runtime_error {
 public:
     ArtError(const Where& where, const std::string& reason) : std::runtime_error(where.text() + ": " + reason) {}
+    /// The same mistake, with a further line on how the baker came to it.
+    ArtError(const ArtError& cause, const std::string& note) : std::runtime_error(cause.what() + ("\n  " + note)) {}
 };
 
 } // namespace bake

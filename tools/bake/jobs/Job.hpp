@@ -65,6 +65,9 @@ struct Job {
 /// folders: a planner that parses a broken file would hinder the jobs of all the others. See AllJobs.cpp.
 using Planner = std::vector<Job> (*)(const std::filesystem::path& artFolder);
 
+/// The hash that a stamp's input has now; empty when the file is gone.
+[[nodiscard]] std::string currentHash(const std::filesystem::path& artFolder, const std::string& input);
+
 /// Where an asset lies below the assets folder: "sfx/nudge.mp3" in "mp3/sfx/nudge.mp3".
 [[nodiscard]] std::string assetFile(const std::string& assetID);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Geometry.hpp"
 #include "tools/bake/jobs/Job.hpp"
 
 #include <optional>
@@ -33,6 +34,10 @@ struct Element {
     [[nodiscard]] double number(std::string_view name, std::optional<double> fallback = {}) const;
     /// Exactly `count` numbers, apart by blanks or commas.
     [[nodiscard]] std::vector<double> numbers(std::string_view name, std::size_t count) const;
+    /// "X Y", or one number for both.
+    [[nodiscard]] platform::Point pair(std::string_view name, std::optional<platform::Point> fallback = {}) const;
+    /// "X Y WIDTH HEIGHT", not empty.
+    [[nodiscard]] platform::Rect area(std::string_view name = "area") const;
 
     /// Raises an `ArtError` for an attribute that is not among the blank-separated `names`.
     void allowOnly(std::string_view names) const;

@@ -2,6 +2,7 @@
 
 #include "tools/bake/jobs/Job.hpp"
 #include "tools/bake/source/Element.hpp"
+#include "tools/bake/svg/Definitions.hpp"
 
 #include <map>
 #include <string>
@@ -15,14 +16,23 @@ public:
 
     /// The markup of "fossils/rex.svg#head", or of the whole file without a "#": the element with the styles that it
     /// inherits and the definitions that it refers to. Its own `transform` and those of its parents only say where it
-    /// lies on the sheet, and are left out. Ids are made unique, so markup from several files can be joined.
+    /// lies on the sheet, and are left out. Ids and classes are made unique, so markup from several files can be
+    /// joined.
     [[nodiscard]] std::string markup(const std::string& reference, const Where& wantedBy);
 
 private:
-    const Element& file(const std::string& name, const Where& wantedBy);
+    struct File {
+        Element root;
+        /// Stands in front of each of the file's ids and classes.
+        std::string prefix;
+        std::string styleSheets;
+        Definitions definitions;
+    };
+
+    const File& file(const std::string& name, const Where& wantedBy);
 
     JobContext& _context;
-    std::map<std::string, Element> _files;
+    std::map<std::string, File> _files;
 };
 
 } // namespace bake

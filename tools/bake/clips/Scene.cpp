@@ -1,0 +1,255 @@
+#include "tools/bake/clips/Scene.hpp"
+
+#include "tools/bake/atlas/Atlas.hpp"
+#include "tools/bake/clips/Lettering.hpp"
+#include "tools/bake/jobs/Files.hpp"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace bake {
+namespace {
+
+using platform::Matrix;
+using platform::Point;
+using platform::Rect;
+
+constexpr int MOST_FRAMES = 10000;
+/// The width of the strip that a stretched slice is drawn from.
+constexpr double SLIVER = 2;
+
+/// One of the up to three slices of a side: where it is drawn from, and what it covers.
+struct Slice {
+    double sourceStart;
+    double sourceLength;
+    double start;
+    double length;
+};
+
+std::vector<Slice> slicesOf(double start, double length, double corner) {
+    if (corner <= 0 || length <= 2 * corner + SLIVER) {
+        return {{start, length, start, length}};
+    }
+    const double far = start + length - corner;
+    return {{start, corner, start, corner},
+            {start + (length - SLIVER) / 2, SLIVER, start + corner, length - 2 * corner},
+            {far, corner, far, corner}};
+}
+
+int frameCount(const Element& element, std::string_view attribute, int fallback) {
+    const double count = element.number(attribute, fallback);
+    if (count < 1 || count > MOST_FRAMES || count != std::floor(count)) {
+        element.fail(fmt::format("{} should be a whole number from 1 to {}", attribute, MOST_FRAMES));
+    }
+    return static_cast<int>(count);
+}
+
+int lengthOfFrames(const Element& parent) {
+    int length = 0;
+    for (const Element& child : parent.children) {
+        length += child.tag == "frame"   ? frameCount(child, "length", 1)
+                  : child.tag == "group" ? lengthOfFrames(child)
+                                         : 0;
+    }
+    return length;
+}
+
+const Node* firstDrivenTimeline(const Node& node) {
+    if (!node.name.empty() && node.frames > 1) {
+        return &node;
+    }
+    for (const Node& child : node.children) {
+        if (const Node* found = firstDrivenTimeline(child)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+/// What an element takes over from those around it.
+struct Surroundings {
+    Point density;
+    /// The groups that recolour it, outermost first.
+    std::vector<const Element*> recolouring;
+};
+
+/// Reads one timeline, and leaves those nested in it to readers of their own.
+class TimelineReader {
+public:
+    TimelineReader(Stills& stills, PictureStore& pictures) : _stills(stills), _pictures(pictures) {}
+
+    Node read(const Element& element, const Surroundings& around) {
+        _timeline = {.kind = Node::Kind::Timeline, .where = element.where, .name = element.text("name", "")};
+        _timeline.frames = frameCount(element, "frames", std::max(1, lengthOfFrames(element)));
+        const std::string& name = _timeline.name;
+        if (name.find('.') != std::string::npos || name.find("instance") != std::string::npos) {
+            element.fail("code could not address \"" + name + "\": a name holds no dot and not the word \"instance\"");
+        }
+        if (!name.empty()) {
+            _timeline.signature = hashOf(recoloured(element.markup(), around));
+        }
+        _timeline.children = readChildren(element, around);
+        return std::move(_timeline);
+    }
+
+private:
+    std::vector<Node> readChildren(const Element& parent, const Surroundings& around) {
+        std::vector<Node> nodes;
+        const std::vector<Element>& children = parent.children;
+        for (auto child = children.begin(); child != children.end();) {
+            const auto runEnd = std::find_if_not(child, children.end(), isSvg);
+            if (runEnd == child) {
+                nodes.push_back(readElement(*child++, around));
+            } else {
+                nodes.push_back(picture(_stills.markup({child, runEnd}, child->where), {}, {}, around, child->where));
+                child = runEnd;
+            }
+        }
+        return nodes;
+    }
+
+    Node readElement(const Element& element, const Surroundings& around) {
+        const std::string& tag = element.tag;
+        if (tag == "timeline") {
+            element.allowOnly("name frames");
+            return TimelineReader(_stills, _pictures).read(element, around);
+        }
+        if (tag == "group") {
+            return readGroup(element, around);
+        }
+        if (tag == "frame") {
+            return readFrame(element, around);
+        }
+        if (tag == "label") {
+            addLabel(element, element.text("id"), frameCount(element, "at", 0));
+            return {};
+        }
+        if (tag == "text") {
+            return readText(element, around);
+        }
+        if (tag == "slices") {
+            return readSlices(element, around);
+        }
+        if (tag == "tiles") {
+            return readTiles(element, around);
+        }
+        if (tag == "crop") {
+            element.allowOnly("area");
+            return picture(_stills.markup(element.children, element.where), element.area(), {}, around, element.where);
+        }
+        return picture(_stills.markup({&element, 1}, element.where), {}, {}, around, element.where);
+    }
+
+    Node readGroup(const Element& element, Surroundings around) {
+        for (const auto& [attribute, value] : element.attributes) {
+            if (_timeline.frames == 1 && (value.starts_with('=') || value.find(':') != std::string::npos)) {
+                element.fail(attribute + " is animated, but the timeline around it has one frame; give that `frames`");
+            }
+        }
+        Node group{.where = element.where, .placement = Placement(element, _timeline.frames)};
+        around.density = group.placement.density(around.density);
+        if (element.find("tint") != nullptr || element.find("grey") != nullptr) {
+            around.recolouring.push_back(&element);
+        }
+        group.children = readChildren(element, around);
+        if (const Node* driven = group.placement.fades() ? firstDrivenTimeline(group) : nullptr) {
+            element.fail("each step of this fade would reset \"" + driven->name + "\"; scale it or slide it instead");
+        }
+        return group;
+    }
+
+    Node readFrame(const Element& element, const Surroundings& around) {
+        element.allowOnly("length label");
+        const int first = std::exchange(_nextFrame, _nextFrame + frameCount(element, "length", 1));
+        if (_nextFrame - 1 > _timeline.frames) {
+            element.fail(fmt::format("this frame lies beyond its timeline's {}", _timeline.frames));
+        }
+        if (const std::string* label = element.find("label")) {
+            addLabel(element, *label, first);
+        }
+        Node frame{.where = element.where};
+        frame.placement.limitTo(parseFrames(fmt::format("{}-{}", first, _nextFrame - 1), _timeline.frames),
+                                _timeline.frames);
+        frame.children = readChildren(element, around);
+        return frame;
+    }
+
+    void addLabel(const Element& element, const std::string& label, int frame) {
+        if (frame > _timeline.frames || !_timeline.labels.emplace(frame, label).second) {
+            element.fail(fmt::format("frame {} does not exist, or has a label already", frame));
+        }
+    }
+
+    Node readText(const Element& element, const Surroundings& around) {
+        Node text{.where = element.where};
+        for (const Glyph& glyph : setText(element)) {
+            text.children.push_back(picture(glyph.markup, {}, glyph.matrix, around, element.where));
+        }
+        return text;
+    }
+
+    Node readSlices(const Element& element, const Surroundings& around) {
+        element.allowOnly("corner area");
+        const std::string markup = _stills.markup(element.children, element.where);
+        const Rect area =
+            element.find("area") != nullptr ? element.area() : Drawing(markup, element.where).bounds().inflated(1, 1);
+        const Point corner = element.pair("corner", Point{40, 40});
+        Node slices{.where = element.where};
+        for (const Slice& row : slicesOf(area.y, area.height, corner.y)) {
+            for (const Slice& column : slicesOf(area.x, area.width, corner.x)) {
+                const Rect window{column.sourceStart, row.sourceStart, column.sourceLength, row.sourceLength};
+                const Matrix stretch =
+                    Matrix::translation(-window.x, -window.y)
+                        .then(Matrix::scaling(column.length / window.width, row.length / window.height))
+                        .then(Matrix::translation(column.start, row.start));
+                slices.children.push_back(picture(markup, window, stretch, around, element.where));
+            }
+        }
+        return slices;
+    }
+
+    Node readTiles(const Element& element, const Surroundings& around) {
+        const std::string markup = tileMarkup(element, _stills.markup(element.children, element.where));
+        const Point size = element.pair("tile");
+        Node tile = picture(markup, Rect{0, 0, size.x, size.y}, {}, around, element.where);
+        Node tiles{.where = element.where};
+        for (const Point position : tilePositions(element)) {
+            tile.placement = Placement(Matrix::translation(position.x, position.y));
+            tiles.children.push_back(tile);
+        }
+        return tiles;
+    }
+
+    Node picture(const std::string& markup, const std::optional<Rect>& window, const Matrix& matrix,
+                 const Surroundings& around, const Where& where) {
+        return {.kind = Node::Kind::Picture,
+                .where = where,
+                .placement = Placement(matrix),
+                .ticket = _pictures.request(recoloured(markup, around), window, around.density, where)};
+    }
+
+    static std::string recoloured(std::string markup, const Surroundings& around) {
+        for (auto group = around.recolouring.rbegin(); group != around.recolouring.rend(); ++group) {
+            markup = Stills::recoloured(markup, **group);
+        }
+        return markup;
+    }
+
+    Stills& _stills;
+    PictureStore& _pictures;
+    Node _timeline;
+    int _nextFrame = 1;
+};
+
+} // namespace
+
+Node readScene(const Element& clip, Stills& stills, PictureStore& pictures) {
+    clip.allowOnly("id prefix frames quality");
+    const double density = TEXELS_PER_UNIT * clip.number("quality", 1);
+    return TimelineReader(stills, pictures).read(clip, {{density, density}, {}});
+}
+
+} // namespace bake
