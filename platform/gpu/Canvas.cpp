@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <numbers>
+#include <numeric>
 
 namespace platform::gpu {
 namespace {
@@ -48,6 +49,27 @@ void fill(cairo_t* cairo, std::uint32_t rgb, double alpha) {
     const auto channel = [rgb](int shift) { return ((rgb >> shift) & 0xFF) / 255.0; };
     cairo_set_source_rgba(cairo, channel(16), channel(8), channel(0), alpha);
     cairo_fill(cairo);
+}
+
+/// Visits the squares of a picture that are not wholly transparent; the others need no blending.
+template <typename Visit>
+void forEachUsedTile(std::span<const Pixel> pixels, int width, Visit visit) {
+    constexpr int SIDE = 64;
+    const int height = static_cast<int>(pixels.size()) / width;
+    for (int top = 0; top < height; top += SIDE) {
+        for (int left = 0; left < width; left += SIDE) {
+            const int right = std::min(left + SIDE, width);
+            const int bottom = std::min(top + SIDE, height);
+            Pixel bits = 0;
+            for (int y = top; y < bottom && bits == 0; ++y) {
+                const Pixel* row = &pixels[static_cast<std::size_t>(y) * width];
+                bits = std::reduce(row + left, row + right, bits, std::bit_or{});
+            }
+            if (bits != 0) {
+                visit(Rect::fromEdges(left, top, right, bottom));
+            }
+        }
+    }
 }
 
 } // namespace
@@ -121,7 +143,9 @@ void Canvas::rasterise(Painter& painter, const Matrix& matrix, const Rect& area,
 
     const Painter::Layer layer(painter);
     layer.surface().write(area, _pixels);
-    painter.drawLayer({&layer.surface()}, area, WHITE, alpha);
+    forEachUsedTile(_pixels, static_cast<int>(area.width), [&](const Rect& tile) {
+        painter.drawLayer({&layer.surface()}, tile.translated(area.topLeft()), WHITE, alpha);
+    });
 }
 
 bool Canvas::covers(Point local) const {

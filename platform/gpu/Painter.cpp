@@ -50,6 +50,7 @@ Painter::Layer::Layer(Painter& painter)
       _surface(painter._device.takeScratch(painter._state.target.width, painter._state.target.height)) {}
 
 Painter::Layer::~Layer() {
+    _painter.flush(); // Quads may be waiting that show this surface.
     _painter._device.returnScratch();
 }
 
@@ -112,7 +113,6 @@ void Painter::drawQuad(const Texture& texture, const Matrix& matrix, const QuadS
 
 void Painter::drawLayer(const Material& material, const Rect& area, std::uint32_t tint, double alpha) {
     addPart(material, Matrix{}, texelsToFractions(*material.surface), area, premultipliedTint(tint, alpha));
-    flush();
 }
 
 void Painter::flush() {

@@ -53,7 +53,7 @@ public:
     /// Draws an object with its clip rectangle, its mask and its filter.
     void drawObject(DisplayObject& object, const Matrix& matrix, double alpha);
     void drawQuad(const Texture& texture, const Matrix& matrix, const QuadStyle& style, Blend blend = Blend::Over);
-    /// Draws `area` of a layer's surface onto the same pixels of the target, at once.
+    /// Draws `area` of a layer's surface onto the same pixels of the target.
     void drawLayer(const Material& material, const Rect& area, std::uint32_t tint = WHITE, double alpha = 1);
     void flush();
 
