@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/BuildSettings.hpp"
 #include "game/Prelude.hpp"
 
 #include <functional>
@@ -59,7 +60,7 @@ struct HaFConfig {
     /// Whether sharing goes through the system rather than to one network.
     static inline bool SHARE_TO_ALL = false;
 
-    static inline std::string GAME_URL = "https://hurlafossil.example";
+    static inline std::string GAME_URL = settings::GAME_URL;
     static inline std::string SHARE_TEXT_1 = "I scored ";
     static inline std::string SHARE_TEXT_2 = " in Hurlafossil!";
     static inline std::string DINO_COMPLETE_TEXT_1 = "I completed the ";

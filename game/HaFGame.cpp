@@ -15,12 +15,15 @@
 #include "framework/web/Socialize.hpp"
 #include "game/BuiltInPictures.hpp"
 #include "game/HaFConfig.hpp"
+#include "game/RatePromptTexts.hpp"
 #include "game/audio/HaFMusic.hpp"
 #include "game/game/data/CatalogueFile.hpp"
 #include "game/game/data/GameData.hpp"
 #include "game/screens/TitleScreenFlAn.hpp"
 #include "platform/codec/Png.hpp"
 #include "platform/host/Stage.hpp"
+#include "platform/services/Services.hpp"
+#include "platform/services/Tracker.hpp"
 
 #include <stdexcept>
 
@@ -75,9 +78,20 @@ void HaFGame::setupWindow() {
     }
 }
 
-void HaFGame::createTracker() {}
+void HaFGame::createTracker() const {
+    using services::Tracker;
+    HaFConfig::tracker =
+        std::make_shared<Tracker>(services::Services::analyticsEndpoint, settings::ANALYTICS_TRACKING_ID);
+    HaFConfig::tracker->set("appName", "Hurlafossil");
+    HaFConfig::tracker->set("appVersion", std::to_string(HaFConfig::VERSION));
+    HaFConfig::tracker->add(Tracker::systemInformation(stage()->width(), stage()->height()));
+}
 
-void HaFGame::createRatePrompt() {}
+void HaFGame::createRatePrompt() {
+    if (const auto& prompt = services::Services::ratePrompt) {
+        prompt->create(settings::STORE_ID, ratePromptTexts());
+    }
+}
 
 void HaFGame::setupControls() {
     // Fingers need no switching on: the stage reports each as a pointer.

@@ -28,7 +28,7 @@ protected:
 
 private:
     void setupWindow();
-    static void createTracker();
+    void createTracker() const;
     static void createRatePrompt();
 
     static void saveScorePicture(const Bitmap& picture);

@@ -3,7 +3,7 @@
 #include "framework/files/FileRefManager.hpp"
 #include "game/HaFConfig.hpp"
 #include "platform/codec/Png.hpp"
-#include "platform/host/Desktop.hpp"
+#include "platform/services/Services.hpp"
 
 #include <utility>
 
@@ -12,8 +12,18 @@ namespace {
 
 constexpr Milliseconds LOGIN_TIMEOUT{10000};
 
-void shareTextImage(const std::string& /*text*/, const Bitmap& image) {
-    files::FileRefManager::save(codec::encodePng(image), "image.png");
+void saveImage(const Bitmap& image) {
+    if (const auto& roll = services::Services::cameraRoll) {
+        roll->add(image);
+    }
+}
+
+void shareTextImage(const std::string& text, const Bitmap& image) {
+    if (const auto& sheet = services::Services::shareSheet; sheet && sheet->isReady()) {
+        sheet->share("Hurlafossil", text, image);
+    } else {
+        files::FileRefManager::save(codec::encodePng(image), "image.png");
+    }
 }
 
 } // namespace
@@ -31,9 +41,7 @@ void HaFGameMob::init() {
 }
 
 void HaFGameMob::setupSharing() {
-    HaFConfig::saveImage = [](const Bitmap& image) {
-        host::Desktop::saveToPictures(codec::encodePng(image), "image.png");
-    };
+    HaFConfig::saveImage = saveImage;
     HaFConfig::shareTextImage = shareTextImage;
     HaFConfig::SHARE_TO_ALL = true;
 }

@@ -11,6 +11,8 @@ class Stage;
 
 namespace com::marrowjet::haf {
 
+class DesktopServices;
+
 /// The game, running on a stage for as long as this object lives. The host's ticks do the rest.
 /// The game's state is static, so a process launches it once.
 class Launch {
@@ -22,6 +24,7 @@ public:
     ~Launch();
 
 private:
+    std::unique_ptr<DesktopServices> _services;
     std::unique_ptr<classic::Display> _display;
 };
 

@@ -43,7 +43,7 @@ void addScreen(Json& state) {
     state["running"] = screen != nullptr && screen->isRunning();
     state["overlays"] = Json::array();
     if (const gpu::Display* display = gpu::Display::current()) {
-        listOverlays(*display->root(), state["overlays"]);
+        listOverlays(display->stage(), state["overlays"]);
     }
 }
 

@@ -15,6 +15,8 @@ class Container;
 
 namespace com::marrowjet::haf {
 
+class HaFPushNotifications;
+
 /// Everything the screens share: the museum's catalogue, the player's progress, the game being played and the tuning.
 /// Fields are read and written directly; call `save()` after a change that matters.
 ///
@@ -110,6 +112,9 @@ public:
     static inline DinoLayoutList dinoLayouts3;
     static inline std::shared_ptr<DinoLayout> currentDinoLayout;
     static inline std::shared_ptr<DinoLayout> lostDinoLayout;
+
+    /// For a build that wants push notifications; the store build leaves it empty.
+    static inline std::shared_ptr<HaFPushNotifications> pushNotifications;
 
     /// Pixels of a part's texture per outline unit.
     static inline double boneQuality = 3.05;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/services/ServiceView.hpp"
+
+namespace com::marrowjet::haf {
+
+/// A strip that drops in at the top for a few seconds. It takes no input.
+class NoticeView : public ServiceView {
+public:
+    /// Frames 1 to 9 announce the achievements; this one has room for a text about a picture.
+    static constexpr int PICTURE_FRAME = 10;
+
+    NoticeView(int frame, std::string text, Callback onCloseCallback);
+
+private:
+    void show(int frame, const std::string& text);
+};
+
+} // namespace com::marrowjet::haf

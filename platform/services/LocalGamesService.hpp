@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/services/GamesService.hpp"
+#include "platform/services/ServiceViews.hpp"
+
+namespace platform::services {
+
+/// A games service on this device. Signing in always succeeds; achievements and the best scores are kept in the local
+/// store's record "gamesService".
+class LocalGamesService : public GamesService {
+public:
+    static constexpr std::size_t SCORES_KEPT = 10;
+
+    explicit LocalGamesService(std::shared_ptr<ServiceViews> views) : _views(std::move(views)) {}
+
+    void signIn() override;
+    /// Reports those that are unlocked.
+    void loadAchievements() override;
+    void unlockAchievement(const std::string& id) override;
+    void showAchievements() override;
+    void submitScore(const std::string& board, int score) override;
+    void showLeaderboard(const std::string& board) override;
+
+private:
+    void answer(Callback callback) { _lifetime.after(Milliseconds{0}, std::move(callback)); }
+
+    std::shared_ptr<ServiceViews> _views;
+    std::optional<int> _latestScore;
+    Lifetime _lifetime;
+};
+
+} // namespace platform::services
