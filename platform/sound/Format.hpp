@@ -9,6 +9,9 @@ namespace platform::sound {
 /// Frames a second, of every sound and of the mixer's output. A frame is one sample of each channel.
 constexpr int SAMPLE_RATE = 44100;
 
+constexpr int FRAMES_PER_TICK = SAMPLE_RATE / TICKS_PER_SECOND;
+static_assert(SAMPLE_RATE % TICKS_PER_SECOND == 0);
+
 /// The mixer's output is interleaved, left then right, with full scale at 1.
 constexpr int OUTPUT_CHANNELS = 2;
 

@@ -14,9 +14,6 @@
 namespace platform::sound {
 namespace {
 
-constexpr int FRAMES_PER_TICK = SAMPLE_RATE / TICKS_PER_SECOND;
-static_assert(SAMPLE_RATE % TICKS_PER_SECOND == 0);
-
 class Engine {
 public:
     Engine() {

@@ -14,12 +14,11 @@
 namespace test {
 
 constexpr double FULL_SCALE = 32768;
-constexpr int FRAMES_PER_TICK = platform::sound::SAMPLE_RATE / platform::TICKS_PER_SECOND;
 
 /// Every sample is `left` on the left and `right` on the right.
 inline platform::sound::SoundHandle steadySound(double left, double right, int ticks = 60) {
     platform::sound::Sound::Samples samples;
-    for (int frame = 0; frame < ticks * FRAMES_PER_TICK; ++frame) {
+    for (int frame = 0; frame < ticks * platform::sound::FRAMES_PER_TICK; ++frame) {
         samples.push_back(static_cast<std::int16_t>(left * FULL_SCALE));
         samples.push_back(static_cast<std::int16_t>(right * FULL_SCALE));
     }

@@ -11,8 +11,6 @@
 namespace platform::sound {
 namespace {
 
-using test::FRAMES_PER_TICK;
-
 TEST(Mixer, AppliesVolumeAndPan) {
     struct Case {
         PlayOptions options;

@@ -1,12 +1,14 @@
 #include "tools/bake/clips/AtlasJobs.hpp"
 #include "tools/bake/fossils/FossilJobs.hpp"
 #include "tools/bake/jobs/Bake.hpp"
+#include "tools/bake/sound/SoundJobs.hpp"
 
 namespace bake {
 namespace {
 
 constexpr Planner PLANNERS[]{
     fossilJobs,
+    soundJobs,
     atlasJobs,
 };
 
