@@ -11,7 +11,7 @@ namespace bake {
 namespace {
 
 /// Raise it when code that many kinds of job share comes to write other bytes.
-constexpr int BAKER_VERSION = 1;
+constexpr int BAKER_VERSION = 2;
 
 struct Record {
     std::string version;

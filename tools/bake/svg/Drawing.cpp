@@ -3,18 +3,16 @@
 #include "tools/bake/source/Words.hpp"
 
 #include <cairo.h>
+#include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace bake {
 namespace {
 
-// The viewport only fixes the unit: nothing is clipped to it.
-constexpr RsvgRectangle VIEWPORT{0, 0, 100, 100};
-constexpr std::string_view OPENING =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="100" height="100" )"
-    R"(overflow="visible" stroke-linejoin="round" stroke-linecap="round" font-family="Dosis" font-weight="800">)";
+using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
 /// How far filters may carry paint beyond the shapes, which librsvg leaves out of its measurements.
 double filterReach(std::string_view markup) {
@@ -40,42 +38,54 @@ double filterReach(std::string_view markup) {
     throw ArtError(source, "cannot draw this SVG: " + reason);
 }
 
-} // namespace
-
-struct Drawing::Document {
-    std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle{nullptr, g_object_unref};
-    Where source;
-    double filterReach = 0;
-};
-
-Drawing::Drawing(const std::string& markup, const Where& source) : _document(std::make_unique<Document>()) {
-    if (markup.find("<feDropShadow") != std::string::npos) {
-        throw ArtError(source, "feDropShadow makes a drawing vanish; blur, offset and merge instead");
+/// librsvg measures filtered shapes by painting them on its viewport, which cuts off what lies outside.
+std::string withoutFilters(std::string markup) {
+    for (const std::string_view use : {"filter=\"", "filter:"}) {
+        for (auto at = markup.find(use); at != std::string::npos; at = markup.find(use, at + use.size())) {
+            markup.insert(at, "no-");
+        }
     }
-    const std::string text = std::string(OPENING) + markup + "</svg>";
-    GError* error = nullptr;
-    _document->handle.reset(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error));
-    if (!_document->handle) {
-        raise(source, error);
-    }
-    _document->source = source;
-    _document->filterReach = filterReach(markup);
+    return markup;
 }
 
-Drawing::Drawing(Drawing&&) noexcept = default;
-Drawing& Drawing::operator=(Drawing&&) noexcept = default;
-Drawing::~Drawing() = default;
+/// A document that shows `area` in the viewport. Translucent and filtered groups are drawn only inside the viewport,
+/// so it has to be the very canvas; that is why each picture has a document of its own.
+Handle load(const std::string& markup, const platform::Rect& area, const RsvgRectangle& viewport, const Where& source) {
+    const std::string text = fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{}" height="{}" )"
+        R"(viewBox="{} {} {} {}" preserveAspectRatio="none" overflow="visible" stroke-linejoin="round" )"
+        R"(stroke-linecap="round" font-family="Dosis" font-weight="800">{}</svg>)",
+        viewport.width, viewport.height, area.x, area.y, area.width, area.height, markup);
+    GError* error = nullptr;
+    Handle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error),
+                  g_object_unref);
+    if (!handle) {
+        raise(source, error);
+    }
+    return handle;
+}
+
+} // namespace
+
+Drawing::Drawing(std::string markup, Where source) : _markup(std::move(markup)), _source(std::move(source)) {
+    if (_markup.find("<feDropShadow") != std::string::npos) {
+        throw ArtError(_source, "feDropShadow makes a drawing vanish; blur, offset and merge instead");
+    }
+}
 
 platform::Rect Drawing::bounds() const {
+    // Shapes are measured whether or not they lie inside it.
+    constexpr RsvgRectangle VIEWPORT{0, 0, 16, 16};
+    const Handle handle = load(withoutFilters(_markup), {0, 0, VIEWPORT.width, VIEWPORT.height}, VIEWPORT, _source);
     RsvgRectangle ink{};
     RsvgRectangle outlines{};
     GError* error = nullptr;
-    if (rsvg_handle_get_geometry_for_layer(_document->handle.get(), nullptr, &VIEWPORT, &ink, &outlines, &error) == 0) {
-        raise(_document->source, error);
+    if (rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &VIEWPORT, &ink, &outlines, &error) == 0) {
+        raise(_source, error);
     }
     const platform::Rect bounds{ink.x, ink.y, ink.width, ink.height};
-    return bounds.isEmpty() ? platform::Rect{} : bounds.inflated(_document->filterReach, _document->filterReach);
+    const double reach = filterReach(_markup);
+    return bounds.isEmpty() ? platform::Rect{} : bounds.inflated(reach, reach);
 }
 
 platform::Bitmap Drawing::render(const platform::Rect& area, int width, int height) const {
@@ -83,18 +93,18 @@ platform::Bitmap Drawing::render(const platform::Rect& area, int width, int heig
     if (bitmap.isEmpty() || area.isEmpty()) {
         return bitmap;
     }
+    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    const Handle handle = load(_markup, area, viewport, _source);
     cairo_surface_t* surface =
         cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(bitmap.pixels().data()),
                                             CAIRO_FORMAT_ARGB32, width, height, width * int{sizeof(platform::Pixel)});
     cairo_t* canvas = cairo_create(surface);
-    cairo_scale(canvas, width / area.width, height / area.height);
-    cairo_translate(canvas, -area.x, -area.y);
     GError* error = nullptr;
-    const bool drawn = rsvg_handle_render_document(_document->handle.get(), canvas, &VIEWPORT, &error) != 0;
+    const bool drawn = rsvg_handle_render_document(handle.get(), canvas, &viewport, &error) != 0;
     cairo_destroy(canvas);
     cairo_surface_destroy(surface);
     if (!drawn) {
-        raise(_document->source, error);
+        raise(_source, error);
     }
     return bitmap;
 }

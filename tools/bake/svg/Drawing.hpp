@@ -4,22 +4,18 @@
 #include "platform/core/Geometry.hpp"
 #include "tools/bake/jobs/ArtError.hpp"
 
-#include <memory>
 #include <string>
 
 namespace bake {
 
-/// SVG elements, ready to be measured and drawn at any size. Use each drawing on one thread only.
+/// SVG elements, ready to be measured and drawn at any size.
 ///
 /// Line joins and caps are round and the font is Dosis ExtraBold, unless the markup says otherwise.
 class Drawing {
 public:
     /// `markup` is what would stand inside an `<svg>` element; see `SvgLibrary::markup` for an element of a file.
-    /// Raises an `ArtError` at `source` when it is not SVG.
-    Drawing(const std::string& markup, const Where& source);
-    Drawing(Drawing&&) noexcept;
-    Drawing& operator=(Drawing&&) noexcept;
-    ~Drawing();
+    /// Whatever finds that it is not SVG raises an `ArtError` at `source`.
+    Drawing(std::string markup, Where source);
 
     /// A rectangle that holds every stroke and fill, with room for blurs. It may be larger than what shows.
     [[nodiscard]] platform::Rect bounds() const;
@@ -28,8 +24,8 @@ public:
     [[nodiscard]] platform::Bitmap render(const platform::Rect& area, int width, int height) const;
 
 private:
-    struct Document;
-    std::unique_ptr<Document> _document;
+    std::string _markup;
+    Where _source;
 };
 
 } // namespace bake

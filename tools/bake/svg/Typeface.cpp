@@ -7,6 +7,7 @@
 #include <fontconfig/fontconfig.h>
 #include <stb_truetype.h>
 
+#include <algorithm>
 #include <span>
 #include <stdexcept>
 
@@ -92,11 +93,12 @@ std::string Typeface::path(char32_t character, double size) const {
     const auto point = [scale](int x, int y) { return fmt::format("{:.2f},{:.2f} ", x * scale, -y * scale); };
     stbtt_vertex* vertices = nullptr;
     const int count = stbtt_GetCodepointShape(&_font->info, static_cast<int>(character), &vertices);
-    std::string data;
+    std::vector<std::string> contours;
     for (const stbtt_vertex& vertex : std::span(vertices, count)) {
+        std::string& data = vertex.type == STBTT_vmove ? contours.emplace_back() : contours.back();
         switch (vertex.type) {
         case STBTT_vmove:
-            data += data.empty() ? "M" : "Z M";
+            data += "M";
             break;
         case STBTT_vline:
             data += "L";
@@ -110,7 +112,11 @@ std::string Typeface::path(char32_t character, double size) const {
         data += point(vertex.x, vertex.y);
     }
     stbtt_FreeShape(&_font->info, vertices);
-    return data.empty() ? data : data + "Z";
+    if (character == '0' && contours.size() == 3) {
+        // The font's zero has a dot, with which it passes for an 8 on a counter. That contour has the fewest points.
+        contours.erase(std::ranges::min_element(contours, {}, [](const std::string& data) { return data.size(); }));
+    }
+    return contours.empty() ? "" : fmt::format("{}Z", fmt::join(contours, "Z"));
 }
 
 } // namespace bake
