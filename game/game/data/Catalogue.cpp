@@ -1,20 +1,10 @@
 #include "game/game/data/Catalogue.hpp"
 
 #include "game/game/data/SetTable.hpp"
-#include "platform/classic/Container.hpp"
 
 namespace com::marrowjet::haf {
 
 namespace {
-
-constexpr Point DRAWING_POSITION{1000, 1000};
-
-std::shared_ptr<classic::Container> makeDrawing(const Outline& outline) {
-    auto drawing = std::make_shared<classic::Container>();
-    drawOutline(outline, drawing->add<classic::Shape>()->graphics());
-    drawing->setPosition(DRAWING_POSITION);
-    return drawing;
-}
 
 /// Serves constant and changeable sets alike.
 template <typename Sets, typename Visit>
@@ -33,7 +23,7 @@ void forEachPart(Sets& sets, PartFilter filter, Visit visit) {
 Catalogue::Catalogue(std::vector<DinoData> sets) : _sets(std::move(sets)) {
     for (DinoData& dino : _sets) {
         for (BoneData* piece : dino.parts()) {
-            _entries[piece->boneID] = {piece, makeDrawing(piece->physics)};
+            _entries[piece->boneID] = {piece, drawOutline(piece->physics)};
         }
     }
 }

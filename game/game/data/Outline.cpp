@@ -1,7 +1,7 @@
 #include "game/game/data/Outline.hpp"
 
 #include "platform/amf/Value.hpp"
-#include "platform/classic/Graphics.hpp"
+#include "platform/classic/Container.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +15,7 @@ using Step = OutlinePath::Step;
 constexpr std::string_view COMMAND_ALIAS = "platform.classic.GraphicsData";
 /// Tracing draws an outline into a bitmap, so a damaged file must not be able to make one huge.
 constexpr double MAX_EXTENT = 2000;
+constexpr Point DRAWING_POSITION{1000, 1000};
 
 struct Classes {
     amf::TraitsHandle fill = amf::registerClassAlias("platform.classic.GraphicsSolidFill", {"colour", "alpha"});
@@ -134,10 +135,14 @@ Outline polygonOutline(std::vector<Point> corners) {
     return {OutlineFill{}, OutlinePath{std::move(steps), std::move(corners)}, OutlineEndFill{}};
 }
 
-void drawOutline(const Outline& outline, classic::Graphics& graphics) {
+std::shared_ptr<classic::Container> drawOutline(const Outline& outline) {
+    auto drawing = std::make_shared<classic::Container>();
+    drawing->setPosition(DRAWING_POSITION);
+    const Drawer drawer{drawing->add<classic::Shape>()->graphics()};
     for (const OutlineCommand& command : outline) {
-        std::visit(Drawer{graphics}, command);
+        std::visit(drawer, command);
     }
+    return drawing;
 }
 
 void registerOutlineClasses() {

@@ -3,6 +3,7 @@
 #include "game/Prelude.hpp"
 
 #include <cstdint>
+#include <memory>
 #include <variant>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace platform::amf {
 class Value;
 }
 namespace platform::classic {
-class Graphics;
+class Container;
 }
 
 namespace com::marrowjet::haf {
@@ -43,7 +44,8 @@ using Outline = std::vector<OutlineCommand>;
 /// One filled polygon.
 [[nodiscard]] Outline polygonOutline(std::vector<Point> corners);
 
-void drawOutline(const Outline& outline, classic::Graphics& graphics);
+/// A container that holds the outline as a shape. It is for tracing, and lies far off the stage.
+[[nodiscard]] std::shared_ptr<classic::Container> drawOutline(const Outline& outline);
 
 /// The stored form: a vector with one typed object for each command.
 void registerOutlineClasses();

@@ -64,6 +64,16 @@ Mask grown(const Mask& mask, double radius) {
     return result;
 }
 
+double overlap(const Mask& first, const Mask& second) {
+    double both = 0;
+    double either = 0;
+    for (std::size_t index = 0; index < first.cells.size(); ++index) {
+        both += first.cells[index] & second.cells.at(index);
+        either += first.cells[index] | second.cells.at(index);
+    }
+    return either == 0 ? 0 : both / either;
+}
+
 Distances distancesTo(const Mask& mask, double limit) {
     const Distances columns = columnDistances(mask, limit);
     Distances distances{mask.width, mask.height};

@@ -33,6 +33,8 @@ using Distances = Grid<double>;
 [[nodiscard]] Mask withoutHoles(const Mask& mask);
 /// The shape with everything up to `radius` texels from it.
 [[nodiscard]] Mask grown(const Mask& mask, double radius);
+/// Intersection over union, from 0 to 1, of two masks of one size.
+[[nodiscard]] double overlap(const Mask& first, const Mask& second);
 
 /// How far each texel is from the nearest one of the shape. Exact up to `limit`, and `limit` beyond.
 [[nodiscard]] Distances distancesTo(const Mask& mask, double limit);
