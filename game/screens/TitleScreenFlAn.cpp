@@ -1,6 +1,7 @@
 #include "game/screens/TitleScreenFlAn.hpp"
 
 #include "framework/apis/API.hpp"
+#include "framework/assets/AssetManager.hpp"
 #include "framework/control/KeyboardControlManager.hpp"
 #include "framework/screens/ScreenManager.hpp"
 #include "game/Analytics.hpp"
@@ -66,7 +67,9 @@ void TitleScreenFlAn::load() {
         addAtlasToAdd(name, name + "/" + name, prefixes, 1, false);
     }
     for (const char* name : KEPT_ATLASES) {
-        addAtlasToLoad(name, false);
+        if (assets::AssetManager::hasAsset(std::string(name) + "/" + name + ".xml")) {
+            addAtlasToLoad(name, false);
+        }
     }
     FlAnScreen::load();
 }
