@@ -67,7 +67,7 @@ void TitleScreenFlAn::load() {
         addAtlasToAdd(name, name + "/" + name, prefixes, 1, false);
     }
     for (const char* name : KEPT_ATLASES) {
-        if (assets::AssetManager::hasAsset(std::string(name) + "/" + name + ".xml")) {
+        if (!assets::AssetManager::listAssetsInPath(name, true).empty()) {
             addAtlasToLoad(name, false);
         }
     }
