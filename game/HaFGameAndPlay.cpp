@@ -44,15 +44,18 @@ void HaFGameAndPlay::createAchievements() {
     }
 }
 
-void HaFGameAndPlay::setupAssets() {
+void HaFGameAndPlay::installAssetSource(bool devEnvironment) {
     AssetManager::setAssetSource(std::make_unique<assets::FileAssetSource>("assets/"));
     AssetManager::addAssetTypeSource("amf", "amf/");
     AssetManager::addAssetTypeSource("mp3", "mp3/");
     AssetManager::addAssetTypeSource("png", "png-and/");
     AssetManager::addAssetTypeSource("xml", "xml/");
-    AssetManager::addAssetTypeSource("atf", isDevEnvironment() ? "atf-dsk/" : "atf-and/");
+    AssetManager::addAssetTypeSource("atf", devEnvironment ? "atf-dsk/" : "atf-and/");
     AssetManager::loadAssetCache("cch/android.cch", false);
+}
 
+void HaFGameAndPlay::setupAssets() {
+    installAssetSource(isDevEnvironment());
     TextureManager::scale = 1;
     TextureManager::defaultTextureType = TextureManager::TEXTURE_TYPE_ATF;
     TextureManager::maxAutoSizedTexture = stage()->width() < NARROWEST_FOR_HALF_TEXTURES

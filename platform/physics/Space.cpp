@@ -1,5 +1,6 @@
 #include "platform/physics/Space.hpp"
 
+#include "platform/core/Diagnostics.hpp"
 #include "platform/physics/Chipmunk.hpp"
 #include "platform/physics/InteractionTracker.hpp"
 #include "platform/physics/PivotJoint.hpp"
@@ -11,6 +12,17 @@
 #include <cmath>
 #include <cstdio>
 #include <utility>
+
+/// Stands in for the library's own, which prints every remark on standard error. Its warnings are harmless (a deep
+/// overlap took long to measure) and are not for players; after an error it aborts.
+extern "C" void cpMessage(const char* condition, const char* file, int line, int isError, int /*isHardError*/,
+                          const char* message, ...) {
+    if (isError != 0) {
+        platform::warn("[Chipmunk]", message, "-", condition, "failed at", file, line);
+    } else {
+        platform::trace("[Chipmunk] Warning at", file, line);
+    }
+}
 
 namespace platform::physics {
 

@@ -1,0 +1,105 @@
+// The physics under seeded throws with the real pieces. Budgets: nothing escapes and every throw ends; with 50 eggs and
+// three full dinosaurs a tick takes 0.25 ms at the median and 2 ms at the 99th percentile, and 15 draw calls.
+
+#include "framework/texture/TextureManager.hpp"
+#include "platform/core/Random.hpp"
+#include "platform/core/Ticker.hpp"
+#include "platform/gpu/Display.hpp"
+#include "platform/host/HeadlessHost.hpp"
+#include "tools/drive/ThrowTrial.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace com::marrowjet::haf;
+using drive::ThrowTrial;
+
+template <typename Value>
+double percentile(std::vector<Value> values, double share) {
+    std::ranges::sort(values);
+    return values.at(static_cast<std::size_t>(share * static_cast<double>(values.size() - 1)));
+}
+
+void seededThrows(benchmark::State& state) {
+    drive::useBakedAssets();
+    ThrowTrial::Tally tally;
+    for ([[maybe_unused]] auto iteration : state) {
+        tally = ThrowTrial::run(1, static_cast<int>(state.range()));
+    }
+    state.counters["escapes"] = tally.escapes;
+    state.counters["endless"] = tally.endless;
+    state.counters["overdue"] = tally.overdue;
+    state.counters["fellShort"] = tally.fellShort;
+    state.counters["medianSeconds"] = percentile(tally.frames, 0.5) / platform::TICKS_PER_SECOND;
+    state.counters["longestSeconds"] = percentile(tally.frames, 1) / platform::TICKS_PER_SECOND;
+    if (tally.escapes > 0 || tally.endless > 0) {
+        state.SkipWithError(platform::joinWords(tally.escapes, "escapes,", tally.endless, "endless").c_str());
+    }
+}
+BENCHMARK(seededThrows)->Arg(2000)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Loads the field's atlases for as long as it lives.
+struct FieldAtlases {
+    FieldAtlases() {
+        texture::TextureManager::maxAutoSizedTexture = texture::TextureManager::TEXTURE_SIZE_HALF;
+        for (const auto& [name, prefixes] : atlases) {
+            texture::TextureManager::addAtlas(name, name + "/" + name, prefixes);
+            texture::TextureManager::loadAtlas(name);
+            while (!texture::TextureManager::hasLoadedAtlas(name)) {
+                platform::Ticker::tick();
+            }
+        }
+    }
+
+    ~FieldAtlases() {
+        for (const auto& [name, prefixes] : atlases) {
+            texture::TextureManager::destroyAtlas(name);
+        }
+    }
+
+    const std::vector<std::pair<std::string, texture::Prefixes>> atlases{
+        {"bone", {}}, {"objects", {"cn", "eb", "bd", "mag", "scr"}}, {"goodBadSpot", {"gbs"}}};
+};
+
+/// Measures the third throw of each round, when the field is at its fullest.
+void crowdedFieldTick(benchmark::State& state) {
+    host::HeadlessHost host(720, 1280);
+    gpu::Display display(host.stage());
+    display.start();
+    drive::useBakedAssets();
+    const FieldAtlases atlases;
+    platform::Random::seed(2);
+
+    std::vector<double> tickTimes;
+    int drawCalls = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        ThrowTrial trial(50, 5);
+        trial.field->setPosition(360, 640);
+        display.root()->addChild(trial.field);
+        ThrowTrial::Tally tally;
+        const auto throwFullDinosaur = [&] {
+            trial.play({.bones = 8, .fling = {platform::Random::between(-15, 15), platform::Random::between(-90, -20)}},
+                       tally);
+        };
+        throwFullDinosaur();
+        throwFullDinosaur();
+
+        Lifetime measuring;
+        Milliseconds start;
+        trial.onBeforeTick.add(measuring, [&] { start = platform::Clock::wall(); });
+        trial.onAfterTick.add(measuring, [&] { tickTimes.push_back((platform::Clock::wall() - start).count()); });
+        throwFullDinosaur();
+        host.draw();
+        drawCalls = std::max(drawCalls, display.drawCalls());
+        trial.field->removeFromParent();
+    }
+    state.counters["medianMs"] = percentile(tickTimes, 0.5);
+    state.counters["p99Ms"] = percentile(tickTimes, 0.99);
+    state.counters["drawCalls"] = drawCalls;
+}
+BENCHMARK(crowdedFieldTick)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+} // namespace
