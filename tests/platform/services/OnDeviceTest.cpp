@@ -1,0 +1,72 @@
+#include "platform/core/Ticker.hpp"
+#include "platform/services/HouseAdverts.hpp"
+#include "platform/services/LocalGamesService.hpp"
+#include "platform/storage/LocalStore.hpp"
+#include "tests/support/TempFolder.hpp"
+
+#include <gmock/gmock.h>
+
+namespace platform::services {
+namespace {
+
+using testing::ElementsAre;
+
+struct NotedViews : ServiceViews {
+    void showAchievements(const std::set<std::string>& ids, Callback /*onDismissed*/) override { unlocked = ids; }
+    void showLeaderboard(const std::vector<int>& best, std::optional<int> /*latest*/, Callback /*done*/) override {
+        scores = best;
+    }
+    void announceAchievement(const std::string& id) override { announced.push_back(id); }
+    void showAdvert(bool /*isRewarded*/, Callback onWatched, Callback onClosed) override {
+        watch = onWatched;
+        close = onClosed;
+    }
+
+    std::set<std::string> unlocked;
+    std::vector<int> scores;
+    std::vector<std::string> announced;
+    Callback watch;
+    Callback close;
+};
+
+TEST(LocalGamesService, KeepsAchievementsAndTheTenBestScoresAcrossLaunches) {
+    const test::TempFolder folder;
+    const auto views = std::make_shared<NotedViews>();
+    for (int launch = 0; launch < 2; ++launch) {
+        storage::LocalStore::setFolder(folder.path());
+        LocalGamesService service(views);
+        service.unlockAchievement("always");
+        service.unlockAchievement("launch " + std::to_string(launch));
+        for (const int score : {5, 30, 0, 10, 20, 40}) {
+            service.submitScore("main", score + launch);
+        }
+        service.submitScore("other", 99);
+        service.showAchievements();
+        service.showLeaderboard("main");
+    }
+    EXPECT_THAT(views->announced, ElementsAre("always", "launch 0", "launch 1"));
+    EXPECT_THAT(views->unlocked, ElementsAre("always", "launch 0", "launch 1"));
+    EXPECT_THAT(views->scores, ElementsAre(41, 40, 31, 30, 21, 20, 11, 10, 6, 5));
+}
+
+TEST(HouseAdverts, RewardOnlyAVideoWatchedToItsEnd) {
+    using enum AdvertEvent;
+    const auto views = std::make_shared<NotedViews>();
+    HouseAdverts adverts(views);
+    std::vector<AdvertEvent> events;
+    Lifetime owner;
+    adverts.onEvent.add(owner, [&](AdvertEvent event, std::string_view) { events.push_back(event); });
+
+    adverts.showVideo();
+    views->close();
+    adverts.showVideo();
+    views->watch();
+    views->close();
+    EXPECT_TRUE(events.empty());
+    Ticker::tick();
+    EXPECT_THAT(events, ElementsAre(VideoOpened, VideoStarted, VideoClosed, VideoOpened, VideoStarted, VideoRewarded,
+                                    VideoEnded, VideoClosed));
+}
+
+} // namespace
+} // namespace platform::services
