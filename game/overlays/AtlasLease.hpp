@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/Prelude.hpp"
+
 #include <string>
 
 namespace com::marrowjet::haf {
@@ -12,6 +14,9 @@ public:
     AtlasLease(const AtlasLease&) = delete;
     AtlasLease& operator=(const AtlasLease&) = delete;
     ~AtlasLease();
+
+    /// Calls back when the atlas is there, which may be at once, and even if the lease has ended by then.
+    void load(Callback onLoaded) const;
 
 private:
     std::string _name;

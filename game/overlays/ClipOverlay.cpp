@@ -1,7 +1,6 @@
 #include "game/overlays/ClipOverlay.hpp"
 
 #include "framework/flan/export/FlAnFormatter.hpp"
-#include "framework/texture/TextureManager.hpp"
 #include "game/audio/Sfx.hpp"
 
 #include <cassert>
@@ -10,8 +9,7 @@ namespace com::marrowjet::haf {
 
 void ClipOverlay::loadClip(const std::string& name, Callback setUp, const std::string& prefix) {
     _atlas.emplace(name);
-    texture::TextureManager::loadAtlas(
-        name, _lifetime.guard([this, name, setUp = std::move(setUp), prefix] { showClip(name, setUp, prefix); }));
+    _atlas->load(_lifetime.guard([this, name, setUp = std::move(setUp), prefix] { showClip(name, setUp, prefix); }));
 }
 
 void ClipOverlay::showClip(const std::string& name, const Callback& setUp, const std::string& prefix) {
