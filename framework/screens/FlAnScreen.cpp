@@ -42,10 +42,14 @@ void FlAnScreen::update() {
     }
     host::Stage& ownStage = stage(); // a click may take the manager away
     flan::FlAnClick::resetCursor();
-    _flAnClick->update();
+    handleClicks();
     _flAnPlayer->render();
     flan::FlAnClick::applyCursor(ownStage);
     flan::FlAnPlayerController::timeStep();
+}
+
+void FlAnScreen::handleClicks() {
+    _flAnClick->update();
 }
 
 host::Stage& FlAnScreen::stage() const {

@@ -20,6 +20,9 @@ public:
     void update() override;
 
 protected:
+    /// The part of `update` in which the cursor is chosen: a screen with further click handlers updates them here.
+    virtual void handleClicks();
+
     /// Only while the screen has a manager.
     [[nodiscard]] host::Stage& stage() const;
 
