@@ -113,6 +113,7 @@ TEST(Source, ReportsEachMistakeWithItsFileAndLine) {
         {"<frame length='6'/>", "beyond"},
         {"<g name='twin'/><g name='twin' on='3'/>", "frame 3 already has"},
         {"<g name='instanceOne'/>", "could not address"},
+        {"<timeline frames='2'><g name='lost'/></timeline>", "has no name"},
         {"<group alpha='1:0 5:1'><timeline name='digit' frames='10'/></group>", "would reset \"digit\""},
         {"<rect width='5' height='5' fill='url(#sky)'/>", "the id \"sky\""},
         {"<art src='props/none.svg#x'/>", "cannot read"},

@@ -74,6 +74,8 @@ struct Surroundings {
     Point density;
     /// The groups that recolour it, outermost first.
     std::vector<const Element*> recolouring;
+    /// A timeline without a name around it, if there is one.
+    const Element* idleLoop = nullptr;
 };
 
 /// Reads one timeline, and leaves those nested in it to readers of their own.
@@ -81,15 +83,21 @@ class TimelineReader {
 public:
     TimelineReader(Stills& stills, PictureStore& pictures) : _stills(stills), _pictures(pictures) {}
 
-    Node read(const Element& element, const Surroundings& around) {
+    Node read(const Element& element, Surroundings around) {
         _timeline = {.kind = Node::Kind::Timeline, .where = element.where, .name = element.text("name", "")};
         _timeline.frames = frameCount(element, "frames", std::max(1, lengthOfFrames(element)));
         const std::string& name = _timeline.name;
         if (name.find('.') != std::string::npos || name.find("instance") != std::string::npos) {
             element.fail("code could not address \"" + name + "\": a name holds no dot and not the word \"instance\"");
         }
+        if (!name.empty() && around.idleLoop != nullptr) {
+            element.fail(fmt::format("code could not address \"{}\": the timeline around it, at {}, has no name", name,
+                                     around.idleLoop->where.text()));
+        }
         if (!name.empty()) {
             _timeline.signature = hashOf(recoloured(element.markup(), around));
+        } else if (element.tag == "timeline") {
+            around.idleLoop = &element;
         }
         _timeline.children = readChildren(element, around);
         return std::move(_timeline);

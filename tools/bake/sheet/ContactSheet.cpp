@@ -42,6 +42,9 @@ constexpr platform::Pixel OPAQUE_BLACK = 0xFF000000;
 /// A hair over a frame, because a timeline advances only when more than a frame's time has passed.
 constexpr platform::Milliseconds FRAME_TIME{33.334};
 constexpr std::chrono::seconds LOAD_PATIENCE{30};
+/// The one backdrop that the game shows enlarged.
+constexpr std::string_view MENU_BACKDROP = "menuBGScroll";
+constexpr double MENU_BACKDROP_ZOOM = 1.2;
 constexpr std::array DIGIT_NAMES{"units", "tens", "hundreds", "thousands", "tenthousands"};
 
 void installAssets(const std::filesystem::path& assetsFolder) {
@@ -195,7 +198,7 @@ Bitmap drawCell(const SheetSettings& settings, int frame, double scale) {
     target.clear(OPAQUE_BLACK | Colour::parse(settings.backdrop).rgb());
     if (settings.over) {
         const SheetSettings behind{.clip = *settings.over};
-        const double zoom = behind.clip.clip == "menuBGScroll" ? 1.2 : 1;
+        const double zoom = behind.clip.clip == MENU_BACKDROP ? MENU_BACKDROP_ZOOM : 1;
         target.draw(*Model(behind).playTo(1).graphic, Matrix::scaling(zoom, zoom).then(view));
     }
     target.draw(*Model(settings).playTo(frame).graphic, view);
