@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/overlays/ClipOverlay.hpp"
+
+namespace com::marrowjet::haf {
+
+/// One of the help pages. Their atlas is loaded for the whole run, so a page shows at once.
+///
+/// Pages 1 to 7 close at a tap anywhere and need no `update`. Pages 8 and 9 demonstrate a drag and take no input.
+/// From 10 on they are the museum tour, which is turned and closed by its buttons.
+class HelpPageOverlay : public ClipOverlay {
+public:
+    HelpPageOverlay(int frame, Callback onCloseCallback);
+
+    void update() override;
+
+    /// Marks the two ends of the drag; the hand then travels from the first to the second, again and again.
+    void startDragDisplay(double x1, double y1, double x2, double y2);
+    /// Closes the page: the player has made the drag.
+    void onDraggedHead();
+    /// Keeps the page's second shade in place on the stage when the overlay has been moved up or down.
+    void bumpUpShade();
+
+private:
+    void takeInput(int page);
+    void addFinalButton();
+    void turnPage();
+    void moveHand();
+
+    Point _dragStart;
+    Point _dragSpan;
+};
+
+} // namespace com::marrowjet::haf
