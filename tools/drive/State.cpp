@@ -2,9 +2,11 @@
 
 #include "framework/base/GpuGameBase.hpp"
 #include "framework/flan/player/FlAnPlayerController.hpp"
+#include "game/game/GameLevel.hpp"
 #include "game/game/data/GameData.hpp"
 #include "game/overlays/AbstractOverlay.hpp"
 #include "platform/gpu/Texture.hpp"
+#include "tools/drive/Autoplay.hpp"
 #include "tools/drive/Missing.hpp"
 
 #include <cxxabi.h>
@@ -58,6 +60,16 @@ void addProgress(Json& state) {
     state["megaDigsUsed"] = int{GameData::megaDigsUsed};
 }
 
+void addPlay(Json& state) {
+    constexpr std::array STAGES{"build", "throw", "score"};
+    if (const GameLevel* level = currentLevel()) {
+        state["stage"] = STAGES.at(static_cast<std::size_t>(level->gameStage()) - 1);
+        state["ready"] = level->isAwaitingThrow();
+        state["round"] = int{GameData::round};
+        state["score"] = int{GameData::gameScore + GameData::roundScore + GameData::bonusScore};
+    }
+}
+
 void addResources(Json& state) {
     state["players"] = flan::FlAnPlayerController::playerCount();
     state["timers"] = Pending::count(Pending::Kind::Timer);
@@ -72,6 +84,7 @@ Json currentState() {
     Json state{{"tick", Clock::ticks()}};
     addScreen(state);
     addProgress(state);
+    addPlay(state);
     addResources(state);
     return state;
 }
