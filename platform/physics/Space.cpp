@@ -32,6 +32,9 @@ constexpr double MAX_TRAVEL_PER_SUB_STEP = 15;
 constexpr double MAX_SUB_STEPS = 16;
 /// How deep bodies may rest in each other. Without some, their contacts would flicker.
 constexpr double SLOP = 0.5;
+/// The grid that finds neighbouring shapes. A cell is about as wide as a typical shape.
+constexpr double GRID_CELL_SIZE = 80;
+constexpr int GRID_CELLS = 1000;
 
 /// Debian's build of the library prints a banner on standard output when its first space is made.
 void spendBanner() {
@@ -55,6 +58,8 @@ cpSpace* newNativeSpace() {
     [[maybe_unused]] static const bool bannerSpent = (spendBanner(), true);
     cpSpace* const space = cpSpaceNew();
     cpSpaceSetCollisionSlop(space, SLOP);
+    // The default tree pads each shape by its velocity, which pairs up all the shapes of a fast compound body.
+    cpSpaceUseSpatialHash(space, GRID_CELL_SIZE, GRID_CELLS);
     return space;
 }
 
