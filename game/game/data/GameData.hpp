@@ -154,6 +154,7 @@ public:
     [[nodiscard]] static int numHeadsUnlocked();
     [[nodiscard]] static int numBonesUnlocked();
     [[nodiscard]] static int numUnlocked();
+    [[nodiscard]] static int numLeftToFind() { return numTotal() - numUnlocked(); }
     [[nodiscard]] static int numSetsComplete();
     /// From 0 to exactly 1.
     [[nodiscard]] static double percentUnlocked();

@@ -57,6 +57,7 @@ protected:
 
     /// Replaces this screen through the bone transition, or through its first half only.
     void goTo(const std::shared_ptr<AbstractScreen>& next, bool showIn = true);
+    void gotoMuseum();
     void gotoFundDig();
     /// Grants a mega dig and goes there, after a warning when few pieces are left; not at all when none is.
     void gotoMegaDig();
@@ -98,8 +99,7 @@ protected:
     bool boneInfoBone = true;
 
 private:
-    /// False for a button that is not in the table.
-    bool navigate(std::string_view path);
+    void navigate(std::string_view path);
     void gotoGame();
     void grantMegaDig();
     void showScores();
