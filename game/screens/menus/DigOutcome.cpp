@@ -1,6 +1,7 @@
 #include "game/screens/menus/DigOutcome.hpp"
 
 #include "game/game/data/GameData.hpp"
+#include "game/overlays/DinoCompleteOverlay.hpp"
 
 namespace com::marrowjet::haf {
 namespace {
@@ -10,7 +11,12 @@ struct Milestone {
     int code;
 };
 
-constexpr std::array MILESTONES{Milestone{50, 99}, Milestone{80, 100}, Milestone{100, 101}, Milestone{100, 102}};
+constexpr std::array MILESTONES{
+    Milestone{50, DinoCompleteOverlay::CODE_50_PERCENT},
+    Milestone{80, DinoCompleteOverlay::CODE_80_PERCENT},
+    Milestone{100, DinoCompleteOverlay::CODE_100_PERCENT},
+    Milestone{100, DinoCompleteOverlay::CODE_HIDDEN_SET},
+};
 
 constexpr int HIDDEN_SET = 20;
 

@@ -43,7 +43,7 @@ constexpr int FINDS_PER_RATING = 3;
 
 void payForDig() {
     if (GameData::numLeftToFind() > 0) {
-        GameData::overallCoins = std::max(0, GameData::overallCoins - GameData::fundADigCost);
+        GameData::overallCoins = std::max(0, GameData::overallCoins.value() - GameData::fundADigCost);
     }
 }
 

@@ -3,6 +3,10 @@
 #include "game/screens/menus/AbstractDigScreen.hpp"
 #include "game/screens/menus/MegaDigRules.hpp"
 
+namespace platform::gpu {
+struct Touch;
+}
+
 namespace com::marrowjet::haf {
 
 class DigSite;
