@@ -1,6 +1,7 @@
 #include "tools/bake/clips/AtlasJobs.hpp"
 #include "tools/bake/fossils/FossilJobs.hpp"
 #include "tools/bake/jobs/Bake.hpp"
+#include "tools/bake/particles/ParticleJobs.hpp"
 #include "tools/bake/sound/SoundJobs.hpp"
 
 namespace bake {
@@ -10,6 +11,7 @@ constexpr Planner PLANNERS[]{
     fossilJobs,
     soundJobs,
     atlasJobs,
+    particleJobs,
 };
 
 } // namespace
