@@ -157,6 +157,13 @@ TEST_F(Clips, ImagesAreSharedByLettersAndByTheStepsOfAFade) {
     EXPECT_EQ(page("a/a").names().size(), 2 + 5);
 }
 
+TEST_F(Clips, WhatKeepsStillIsStoredOnceForAllFrames) {
+    const std::string scenery = "<repeat to='20'><circle r='3' x='{i * 9}'/></repeat><timeline frames='2'/>";
+    studio.writeClip("a", scenery + "<circle r='9' x='1:0 50:90'/>" + scenery, 50);
+    studio.bakeCleanly();
+    EXPECT_EQ(studio.clip("a")->timelineLibrary.back().frames[25]->layersNum, 3);
+}
+
 TEST_F(Clips, ALooseTextureTakesItsNumberAndItsSize) {
     const std::string dots = "<circle r='10' x='-50' fill='#f00'/><circle r='20' x='50' fill='#0f0'/>";
     studio.writeClip("a", dots);

@@ -19,7 +19,7 @@ namespace flan = com::pellbrook::flan;
 using platform::Point;
 using platform::Rect;
 
-constexpr int VERSION = 1;
+constexpr int VERSION = 2;
 const std::string FOLDER = "clips/";
 
 void renumberImages(flan::FlAnClip& clip, const std::vector<int>& numbers) {

@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <utility>
 
 namespace bake {
@@ -16,22 +15,8 @@ using platform::classic::TimelineClip;
 /// The exporter lets no caller address a path that holds this word.
 const std::string UNNAMED = "instance";
 
-/// More pictures than this that keep their places are stored once, as a timeline of one frame, not on every frame.
-constexpr int LOOSE_PICTURES = 3;
-
-/// The number of pictures below a node; none when any of them moves or a timeline is among them.
-std::optional<int> stillPictures(const Node& node) {
-    int count = 0;
-    for (const Node& child : node.children) {
-        const auto below =
-            child.kind != Node::Kind::Timeline && child.placement.isStill() ? stillPictures(child) : std::nullopt;
-        if (!below) {
-            return std::nullopt;
-        }
-        count += child.kind == Node::Kind::Picture ? 1 : *below;
-    }
-    return count;
-}
+/// More layers than this that keep their places are stored once, as a timeline of one frame, not on every frame.
+constexpr int LOOSE_LAYERS = 2;
 
 /// Builds one classic timeline at one path. Groups dissolve into the matrices of what they hold.
 class TimelineAuthor {
@@ -70,7 +55,7 @@ private:
             if (shows) {
                 placePicture(node, matrix, alpha);
             }
-        } else if (!_isAnimated || stillPictures(node).value_or(0) <= LOOSE_PICTURES) {
+        } else if (!_isAnimated || settledLayers(node).value_or(0) <= LOOSE_LAYERS) {
             for (const Node& child : node.children) {
                 place(child, matrix, alpha);
             }

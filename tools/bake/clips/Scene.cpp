@@ -69,6 +69,26 @@ const Node* firstDrivenTimeline(const Node& node) {
     return nullptr;
 }
 
+bool isSettled(const Node& node) {
+    return node.placement.isStill() && settledLayers(node);
+}
+
+/// Puts each run of nodes that never move into a group, which can be stored once for all frames.
+std::vector<Node> groupSettledRuns(std::vector<Node> nodes) {
+    std::vector<Node> result;
+    for (auto node = nodes.begin(); node != nodes.end();) {
+        const auto runEnd = std::find_if_not(node, nodes.end(), isSettled);
+        if (runEnd == node) {
+            result.push_back(std::move(*node++));
+        } else {
+            result.push_back(
+                {.where = node->where, .children = {std::move_iterator(node), std::move_iterator(runEnd)}});
+            node = runEnd;
+        }
+    }
+    return result;
+}
+
 /// What an element takes over from those around it.
 struct Surroundings {
     Point density;
@@ -116,7 +136,7 @@ private:
                 child = runEnd;
             }
         }
-        return nodes;
+        return groupSettledRuns(std::move(nodes));
     }
 
     Node readElement(const Element& element, const Surroundings& around) {
@@ -253,6 +273,21 @@ private:
 };
 
 } // namespace
+
+std::optional<int> settledLayers(const Node& node) {
+    if (node.kind != Node::Kind::Group) {
+        return node.name.empty() ? std::optional(1) : std::nullopt;
+    }
+    int count = 0;
+    for (const Node& child : node.children) {
+        const auto layers = child.placement.isStill() ? settledLayers(child) : std::nullopt;
+        if (!layers) {
+            return std::nullopt;
+        }
+        count += *layers;
+    }
+    return count;
+}
 
 Node readScene(const Element& clip, Stills& stills, PictureStore& pictures) {
     clip.allowOnly("id prefix frames quality");

@@ -24,6 +24,9 @@ struct Node {
     std::string signature;
 };
 
+/// The number of layers that a node comes to; none when they move against each other or code addresses one of them.
+[[nodiscard]] std::optional<int> settledLayers(const Node& node);
+
 /// Reads an expanded `<clip>` and asks the store for its pictures.
 [[nodiscard]] Node readScene(const Element& clip, Stills& stills, PictureStore& pictures);
 
