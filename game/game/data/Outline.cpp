@@ -135,6 +135,20 @@ Outline polygonOutline(std::vector<Point> corners) {
     return {OutlineFill{}, OutlinePath{std::move(steps), std::move(corners)}, OutlineEndFill{}};
 }
 
+bool outlineContains(const Outline& outline, Point point) {
+    bool isInside = false;
+    for (const OutlineCommand& command : outline) {
+        const auto* const path = std::get_if<OutlinePath>(&command);
+        for (std::size_t i = 0; path && i < path->points.size(); ++i) {
+            const Point from = path->points[i] - point;
+            const Point to = path->points[(i + 1) % path->points.size()] - point;
+            // Whether the edge crosses the ray that leaves the point to the right.
+            isInside ^= (from.y > 0) != (to.y > 0) && (from.cross(to) > 0) == (to.y > 0);
+        }
+    }
+    return isInside;
+}
+
 std::shared_ptr<classic::Container> drawOutline(const Outline& outline) {
     auto drawing = std::make_shared<classic::Container>();
     drawing->setPosition(DRAWING_POSITION);

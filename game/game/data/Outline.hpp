@@ -44,6 +44,9 @@ using Outline = std::vector<OutlineCommand>;
 /// One filled polygon.
 [[nodiscard]] Outline polygonOutline(std::vector<Point> corners);
 
+/// By the even-odd rule. A curve counts as the lines to its control point and on to its end.
+[[nodiscard]] bool outlineContains(const Outline& outline, Point point);
+
 /// A container that holds the outline as a shape. It is for tracing, and lies far off the stage.
 [[nodiscard]] std::shared_ptr<classic::Container> drawOutline(const Outline& outline);
 

@@ -13,6 +13,7 @@
 #include "game/screens/menus/MegaDigRules.hpp"
 #include "game/screens/menus/MegaDigScreen.hpp"
 #include "game/screens/menus/MenuScreen.hpp"
+#include "game/screens/menus/MuseumScreen.hpp"
 #include "game/transitions/BoneTransition.hpp"
 
 namespace com::marrowjet::haf {
@@ -42,6 +43,7 @@ void AbstractMenuScreen::navigate(std::string_view path) {
         void (*follow)(Menu);
     };
     static constexpr std::array ROUTES{
+        Route{"museumBtn", [](Menu menu) { menu.gotoMuseum(); }},
         Route{"fundDigBtn", [](Menu menu) { menu.gotoFundDig(); }},
         Route{"megaDigBtn", [](Menu menu) { menu.gotoMegaDig(); }},
         Route{"playBtn", [](Menu menu) { menu.gotoGame(); }},
@@ -77,7 +79,9 @@ void AbstractMenuScreen::gotoGame() {
 
 void AbstractMenuScreen::gotoShare() {}
 
-void AbstractMenuScreen::gotoMuseum() {}
+void AbstractMenuScreen::gotoMuseum() {
+    goTo(std::make_shared<MuseumScreen>());
+}
 
 void AbstractMenuScreen::gotoFundDig() {
     playSfx("spendcoinbutton");

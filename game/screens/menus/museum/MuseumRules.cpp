@@ -1,0 +1,42 @@
+#include "game/screens/menus/museum/MuseumRules.hpp"
+
+#include "game/overlays/DinoCompleteOverlay.hpp"
+
+#include <cmath>
+
+namespace com::marrowjet::haf {
+
+double wrapIntoReach(double screenX, double period) {
+    const double excess = std::abs(screenX) - WRAP_REACH;
+    return excess > 0 ? screenX - std::copysign(std::ceil(excess / period) * period, screenX) : screenX;
+}
+
+std::optional<std::size_t> getDropID(Point centre, std::span<const Point> slots, double limit) {
+    std::optional<std::size_t> nearest;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (const double distance = (slots[i] - centre).length(); distance < limit) {
+            nearest = i;
+            limit = distance;
+        }
+    }
+    return nearest;
+}
+
+int wholePercent(int numUnlocked, int numTotal) {
+    return 100 * numUnlocked / numTotal;
+}
+
+std::optional<int> highestMilestone(int percent) {
+    if (percent >= 100) {
+        return DinoCompleteOverlay::CODE_100_PERCENT;
+    }
+    if (percent >= 80) {
+        return DinoCompleteOverlay::CODE_80_PERCENT;
+    }
+    if (percent >= 50) {
+        return DinoCompleteOverlay::CODE_50_PERCENT;
+    }
+    return std::nullopt;
+}
+
+} // namespace com::marrowjet::haf
