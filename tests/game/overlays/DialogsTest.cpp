@@ -7,10 +7,9 @@
 #include "game/overlays/MegaDigWarningOverlay.hpp"
 #include "game/overlays/SuggestionOverlay.hpp"
 #include "game/overlays/UnusedMegaDigsOverlay.hpp"
+#include "game/overlays/VellOverlay.hpp"
 #include "game/transitions/BoneTransition.hpp"
-#include "tests/support/RunningGame.hpp"
-
-#include <gtest/gtest.h>
+#include "tests/game/overlays/OverlayFixture.hpp"
 
 namespace test {
 namespace {
@@ -21,36 +20,7 @@ using texture::TextureManager;
 
 constexpr Point ERROR_OK{0, 60};
 
-/// Updates its overlays every frame, running or not, as the menus do.
-struct Opener : screens::GpuScreen {
-    void update() override {
-        for (const auto& child : gpu::Sprite::Children(graphic->children())) {
-            static_cast<AbstractOverlay&>(*child).update();
-        }
-    }
-};
-
-class DialogsTest : public testing::Test, protected RunningGame {
-protected:
-    DialogsTest() {
-        manager().replaceScreen(std::make_shared<Opener>());
-        Ticker::tick();
-    }
-
-    Callback note(const std::string& event) {
-        return [this, event] { events += event + ";"; };
-    }
-
-    template <typename Dialog, typename... Arguments>
-    Dialog& open(Arguments... arguments) {
-        Dialog& dialog = *screen()->graphic->add<Dialog>(arguments...);
-        tickUntil([&] { return dialog.hasLoaded(); });
-        return dialog;
-    }
-
-    std::string events;
-    Lifetime lifetime;
-};
+using DialogsTest = OverlayFixture;
 
 TEST_F(DialogsTest, EachButtonGivesItsSignalsAndFreesTheDialog) {
     using Page = SuggestionOverlay::Page;
@@ -58,6 +28,7 @@ TEST_F(DialogsTest, EachButtonGivesItsSignalsAndFreesTheDialog) {
     const auto suggestion = [this](Page page) {
         return [this, page] { open<SuggestionOverlay>(page, note("close")).onAgree.addOnce(lifetime, note("agree")); };
     };
+    const auto portal = [this] { open<VellOverlay>(note("close"), note("signIn"), note("register")); };
     struct Case {
         Callback open;
         Point button;
@@ -73,6 +44,9 @@ TEST_F(DialogsTest, EachButtonGivesItsSignalsAndFreesTheDialog) {
         {suggestion(Page::Share), {0, 180}, "close;agree;"},
         {suggestion(Page::MegaDig), {0, 70}, "close;agree;"},
         {suggestion(Page::MegaDig), {0, 330}, "close;"},
+        {portal, {-150, 100}, "signIn;"},
+        {portal, {160, 100}, "register;"},
+        {portal, {0, 330}, "close;"},
     };
     playMenuClick(); // the mixer starts listening to the clock with its first sound
     const int listeners = Pending::count(Pending::Kind::Listener);
