@@ -1,7 +1,6 @@
 #include "game/screens/TitleScreenFlAn.hpp"
 
 #include "framework/apis/API.hpp"
-#include "framework/assets/AssetManager.hpp"
 #include "framework/control/KeyboardControlManager.hpp"
 #include "framework/screens/ScreenManager.hpp"
 #include "game/Analytics.hpp"
@@ -67,9 +66,7 @@ void TitleScreenFlAn::load() {
         addAtlasToAdd(name, name + "/" + name, prefixes, 1, false);
     }
     for (const char* name : KEPT_ATLASES) {
-        if (!assets::AssetManager::listAssetsInPath(name, true).empty()) {
-            addAtlasToLoad(name, false);
-        }
+        addAtlasToLoad(name, false);
     }
     FlAnScreen::load();
 }
