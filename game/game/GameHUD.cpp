@@ -7,6 +7,7 @@
 #include "game/game/hud/NudgeButtons.hpp"
 #include "game/game/hud/ScoreBar.hpp"
 #include "game/game/hud/WinningsInFlight.hpp"
+#include "game/overlays/HelpPageOverlay.hpp"
 
 #include <utility>
 
@@ -27,6 +28,7 @@ constexpr Rect QUIT_AREA{-270, -640, 90, 90};
 constexpr Rect BACK_AREA{-230, 160, 210, 210};
 constexpr Rect MENU_AREA{20, 160, 210, 210};
 
+constexpr int PLAY_HELP_PAGE = 1;
 constexpr int TITLE_BLANK_FRAME = 60;
 constexpr int SPARKLE_BLANK_FRAME = 20;
 
@@ -83,7 +85,14 @@ void GameHUD::placeCornerButtons() {
     _scoreBar->followEdge(edgeOffset);
 }
 
-void GameHUD::openHelp() {}
+void GameHUD::openHelp() {
+    _click->soloEnabled = false;
+    add<HelpPageOverlay>(PLAY_HELP_PAGE, _lifetime.guard([this] {
+        _click->soloEnabled = true;
+        onPause.dispatch(false);
+    }));
+    onPause.dispatch(true);
+}
 
 void GameHUD::setQuitPanelOpen(bool open) {
     _player->setVisible(open, QUIT_PANEL);

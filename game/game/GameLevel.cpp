@@ -4,6 +4,7 @@
 #include "game/audio/Sfx.hpp"
 #include "game/game/GameHUD.hpp"
 #include "game/game/data/GameData.hpp"
+#include "game/overlays/BoneInfoOverlay.hpp"
 #include "platform/host/Stage.hpp"
 
 #include <utility>
@@ -172,6 +173,13 @@ void GameLevel::onClickBonus(int icon) {
     if (gameStage() != STAGE_BUILD || part == nullptr) {
         return;
     }
+    const auto onClose = [this] {
+        _boneInfoOverlay.reset();
+        setTakesTouches(true);
+    };
+    setTakesTouches(false);
+    _boneInfoOverlay =
+        parent()->add<BoneInfoOverlay>(part->boneID + 1, /*large=*/true, /*isBone=*/false, _lifetime.guard(onClose));
 }
 
 void GameLevel::onDinoIn() {

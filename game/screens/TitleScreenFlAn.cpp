@@ -8,6 +8,8 @@
 #include "game/game/data/GameData.hpp"
 #include "game/overlays/ErrorOverlay.hpp"
 #include "game/overlays/LoggingInOverlay.hpp"
+#include "game/screens/game/GameScreen.hpp"
+#include "game/screens/menus/MegaDigScreen.hpp"
 #include "platform/gpu/TextField.hpp"
 #include "platform/host/Application.hpp"
 #include "platform/host/Stage.hpp"
@@ -132,7 +134,11 @@ void TitleScreenFlAn::onTap() {
     if (_errorOverlay || _loggingInOverlay || !_loginFinished) {
         return;
     }
-    trace("[TitleScreenFlAn.onTap] Starting");
+    if (GameData::isMegaDigWaiting()) {
+        screenManager()->replaceScreen(std::make_shared<MegaDigScreen>(/*unused=*/true));
+    } else {
+        screenManager()->replaceScreen(std::make_shared<GameScreen>());
+    }
 }
 
 void TitleScreenFlAn::onPressF6() {

@@ -6,6 +6,7 @@
 #include "platform/core/Ticker.hpp"
 #include "platform/gpu/Display.hpp"
 #include "platform/host/HeadlessHost.hpp"
+#include "tools/bench/Percentile.hpp"
 #include "tools/drive/ThrowTrial.hpp"
 
 #include <benchmark/benchmark.h>
@@ -15,13 +16,8 @@
 namespace {
 
 using namespace com::marrowjet::haf;
+using bench::percentile;
 using drive::ThrowTrial;
-
-template <typename Value>
-double percentile(std::vector<Value> values, double share) {
-    std::ranges::sort(values);
-    return values.at(static_cast<std::size_t>(share * static_cast<double>(values.size() - 1)));
-}
 
 void seededThrows(benchmark::State& state) {
     drive::useBakedAssets();
@@ -46,6 +42,7 @@ struct FieldAtlases {
     FieldAtlases() {
         texture::TextureManager::maxAutoSizedTexture = texture::TextureManager::TEXTURE_SIZE_HALF;
         for (const auto& [name, prefixes] : atlases) {
+            texture::TextureManager::destroyAtlas(name); // an earlier benchmark may have left it on another display
             texture::TextureManager::addAtlas(name, name + "/" + name, prefixes);
             texture::TextureManager::loadAtlas(name);
             while (!texture::TextureManager::hasLoadedAtlas(name)) {

@@ -25,8 +25,10 @@ constexpr double CARRY_SPEED = 25;
 /// The throw begins here in the lane, clear of the walls, and goes straight up.
 constexpr double RUN_UP_Y = 1000;
 constexpr double WIDEST_LINE = 230;
-/// How far a dinosaur slides among the eggs for each unit per tick that it is thrown with.
+/// How far a dinosaur slides among the eggs for each unit per tick that it is thrown with, and how far the lane
+/// carries it on top.
 constexpr double SLIDE_PER_SPEED = 60;
+constexpr double LANE_CARRY = 100;
 
 /// The pointer, moved in the coordinates of the level, wherever its camera is.
 class Finger {
@@ -91,7 +93,7 @@ void hurl(Driver& driver, GameLevel& level) {
 
     Finger finger(driver, level, gripOn(*level.workshop().currentDinosaur()->body));
     finger.dragTo({line, RUN_UP_Y}, CARRY_SPEED, isThrown);
-    finger.dragTo({line, 0}, (world::THROW_LINE - target.y) / SLIDE_PER_SPEED, isThrown);
+    finger.dragTo({line, 0}, (world::THROW_LINE - LANE_CARRY - target.y) / SLIDE_PER_SPEED, isThrown);
     driver.up();
     if (!isThrown()) {
         throw std::runtime_error("the dinosaur was not thrown");

@@ -122,6 +122,7 @@ public:
     [[nodiscard]] static bool isFirstRun() { return gamesFinished == 0; }
     [[nodiscard]] static bool isSecondRun() { return gamesFinished == 1; }
     [[nodiscard]] static bool canAffordDig() { return overallCoins >= fundADigCost; }
+    [[nodiscard]] static bool isMegaDigWaiting() { return megaDigsUsed < megaDigsBought; }
     /// `dinoLayouts1` to `dinoLayouts3`, by head slot from 0.
     [[nodiscard]] static DinoLayoutList& dinoLayouts(int headSlot);
 

@@ -10,9 +10,9 @@
 #include "game/game/data/GameData.hpp"
 #include "game/overlays/LevelFinishedOverlay.hpp"
 #include "game/screens/HafLoaderClip.hpp"
-#include "game/screens/TitleScreenFlAn.hpp"
 #include "game/screens/earn/RewardedAdOverlay.hpp"
 #include "game/screens/game/RunTotals.hpp"
+#include "game/screens/menus/MegaDigScreen.hpp"
 #include "game/screens/menus/MenuScreen.hpp"
 #include "game/transitions/BoneTransition.hpp"
 
@@ -99,7 +99,7 @@ void GameScreen::onPause(bool paused) {
 
 void GameScreen::onQuit() {
     offerInMenus(false);
-    leaveFor(std::make_shared<TitleScreenFlAn>());
+    leaveFor(std::make_shared<MenuScreen>(/*showInterstitial=*/false, /*useLoadGraphic=*/true));
 }
 
 void GameScreen::onRunFinished() {
@@ -111,7 +111,12 @@ void GameScreen::onRunFinished() {
 }
 
 void GameScreen::onCloseLevelFinished() {
-    leaveFor(std::make_shared<TitleScreenFlAn>());
+    if (GameData::isMegaDigWaiting()) {
+        leaveFor(std::make_shared<MegaDigScreen>(/*unused=*/true));
+        return;
+    }
+    const bool showInterstitial = isInterstitialDue() && RewardedAdOverlay::isInterstitialReady;
+    leaveFor(std::make_shared<MenuScreen>(showInterstitial, /*useLoadGraphic=*/true));
 }
 
 void GameScreen::leaveFor(const std::shared_ptr<AbstractScreen>& next) {

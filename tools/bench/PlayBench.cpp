@@ -1,0 +1,71 @@
+// A whole tick of the real game, HUD and all, with 50 eggs on the field. Budgets: 0.25 ms at the median and 2 ms at
+// the 99th percentile without drawing, and 15 draw calls.
+
+#include "game/game/GameLevel.hpp"
+#include "platform/gpu/Display.hpp"
+#include "tools/bench/Allocations.hpp"
+#include "tools/bench/Percentile.hpp"
+#include "tools/drive/Autoplay.hpp"
+#include "tools/drive/State.hpp"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace com::marrowjet::haf;
+
+constexpr std::size_t EGGS = 50;
+constexpr int ROUNDS = 10;
+constexpr int PATIENCE = 3600;
+
+GameLevel& startRun(drive::Driver& driver) {
+    driver.tickUntil([] { return drive::stateIs("running", "true") && drive::stateIs("overlays", "none"); }, PATIENCE);
+    driver.tap({0, 0});
+    driver.tickUntil([] { return drive::currentLevel() != nullptr; }, PATIENCE);
+    return *drive::currentLevel();
+}
+
+/// Each round's end brings more.
+void keepEggs(FieldStock& field) {
+    while (field.eggs().size() > EGGS) {
+        field.remove(*field.eggs().front());
+    }
+    field.spawnEggs(static_cast<int>(EGGS - field.eggs().size()));
+}
+
+/// Measures the third throw of each round, from the line until the zones have acted.
+void crowdedPlayTick(benchmark::State& state) {
+    drive::Driver driver({.progress = "early"});
+    GameLevel& level = startRun(driver);
+    Lifetime run;
+    // The run must not end: the bad zone is switched off again whenever it has been placed.
+    driver.onAfterTick.add(run, [&level] { level.zones().bad->setEnabled(false); });
+
+    std::vector<double> times;
+    std::vector<double> allocations;
+    int drawCalls = 0;
+    for ([[maybe_unused]] auto iteration : state) {
+        keepEggs(level.field());
+        drive::autoplay(driver, GameLevel::HEADS);
+        while (level.headsLeftNum == 1) {
+            const long allocated = bench::allocationCount();
+            const Milliseconds start = Clock::wall();
+            driver.tick();
+            times.push_back((Clock::wall() - start).count());
+            allocations.push_back(static_cast<double>(bench::allocationCount() - allocated));
+            if (times.size() % platform::TICKS_PER_SECOND == 0) {
+                level.zones().bad->setEnabled(true);
+                driver.host().draw();
+                level.zones().bad->setEnabled(false);
+                drawCalls = std::max(drawCalls, gpu::Display::current()->drawCalls());
+            }
+        }
+    }
+    state.counters["medianMs"] = bench::percentile(times, 0.5);
+    state.counters["p99Ms"] = bench::percentile(times, 0.99);
+    state.counters["medianAllocations"] = bench::percentile(allocations, 0.5);
+    state.counters["drawCalls"] = drawCalls;
+}
+BENCHMARK(crowdedPlayTick)->Iterations(ROUNDS)->Unit(benchmark::kMillisecond);
+
+} // namespace
