@@ -1,0 +1,86 @@
+#include "framework/audio/Audio.hpp"
+#include "framework/flan/player/FlAnPlayerController.hpp"
+#include "framework/save/SaveManager.hpp"
+#include "framework/texture/TextureManager.hpp"
+#include "game/game/data/GameData.hpp"
+#include "game/overlays/ErrorOverlay.hpp"
+#include "game/overlays/LoggingInOverlay.hpp"
+#include "game/screens/TitleScreenFlAn.hpp"
+#include "platform/host/Application.hpp"
+#include "platform/host/Keys.hpp"
+#include "tests/support/RunningGame.hpp"
+
+#include <gtest/gtest.h>
+
+namespace test {
+namespace {
+
+using platform::Ticker;
+using texture::TextureManager;
+
+constexpr Point OK_BUTTON{0, 60};
+
+class TitleScreenTest : public testing::Test, protected RunningGame {
+protected:
+    [[nodiscard]] bool isOnTitle() const { return dynamic_cast<TitleScreenFlAn*>(screen()) != nullptr; }
+
+    void pressF6() {
+        host.stage().postKeyDown(*host::keyCodeOf("F6"));
+        host.stage().postKeyUp(*host::keyCodeOf("F6"));
+        Ticker::tick(3);
+    }
+};
+
+TEST_F(TitleScreenTest, TapsCountOnlyAfterTheWaitPageAndTheErrorPage) {
+    tap({});
+    EXPECT_TRUE(shows<LoggingInOverlay>());
+
+    root->api().onLogin.dispatch(false);
+    Ticker::tick(10);
+    tap({0, -500});
+    EXPECT_FALSE(shows<LoggingInOverlay>());
+    EXPECT_TRUE(shows<ErrorOverlay>());
+
+    tap(OK_BUTTON);
+    EXPECT_FALSE(shows<ErrorOverlay>());
+    ASSERT_TRUE(isOnTitle());
+
+    tap({});
+    EXPECT_FALSE(isOnTitle());
+    EXPECT_FALSE(TextureManager::hasAddedAtlas("titleScreen"));
+    EXPECT_TRUE(TextureManager::hasLoadedAtlas("bone"));
+}
+
+TEST_F(TitleScreenTest, F6WipesTheSaveAndQuits) {
+    GameData::save();
+    pressF6();
+    EXPECT_FALSE(save::SaveManager::slotHasData(0));
+    EXPECT_TRUE(host::Application::isExiting());
+}
+
+TEST_F(TitleScreenTest, NeitherF6NorALateAnswerReachesItOnceItHasGone) {
+    manager().replaceScreen(std::make_shared<screens::GpuScreen>());
+    pressF6();
+    root->api().onLogin.dispatch(false);
+    Ticker::tick(10);
+    EXPECT_FALSE(host::Application::isExiting());
+    EXPECT_FALSE(TextureManager::hasLoadedAtlas("errorOverlay"));
+    EXPECT_EQ(flan::FlAnPlayerController::playerCount(), 0);
+}
+
+TEST_F(TitleScreenTest, LosingFocusSilencesAndFreezesTheGame) {
+    for (const bool active : {false, true}) {
+        host.stage().setActive(active);
+        EXPECT_EQ(audio::Audio::masterVolume(), active ? 1 : 0);
+        EXPECT_EQ(flan::FlAnPlayerController::enabled, active);
+    }
+}
+
+TEST(StartUp, ANarrowStageTakesTheSmallTextures) {
+    const RunningGame game(699, 1240);
+    EXPECT_EQ(TextureManager::maxAutoSizedTexture, TextureManager::TEXTURE_SIZE_QURT);
+    EXPECT_TRUE(TextureManager::hasLoadedAtlas("titleScreen"));
+}
+
+} // namespace
+} // namespace test
