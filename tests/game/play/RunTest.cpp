@@ -1,0 +1,210 @@
+#include "framework/flan/player/FlAnPlayerController.hpp"
+#include "game/screens/game/RunTotals.hpp"
+#include "game/screens/menus/MenuScreen.hpp"
+#include "tests/game/play/RunFixture.hpp"
+
+namespace test {
+namespace {
+
+using Play = RunFixture;
+using platform::Pending;
+
+constexpr Point QUIT_BUTTON{-225, -595};
+constexpr Point BACK_BUTTON{-125, 265};
+constexpr Point MENU_BUTTON{125, 265};
+
+/// A timer fires in the first tick by which it is due, so a chain of them may lose a tick or two.
+testing::Matcher<long> lasts(int milliseconds) {
+    const long ticks = milliseconds * platform::TICKS_PER_SECOND / 1000;
+    return testing::AllOf(testing::Ge(ticks), testing::Le(ticks + 2));
+}
+
+TEST_F(Play, ScoresThenDestroysThenMovesOnAfterAThrow) {
+    startRun();
+    clearField();
+    layEggs(2, GOOD);
+    layEggs(3, BAD);
+    land(GOOD);
+    EXPECT_EQ(GameData::roundScore, 0) << "points count when they land";
+
+    EXPECT_THAT(ticksUntil([this] { return level().field().eggs().size() == 2; }), lasts(1500));
+    EXPECT_EQ(GameData::roundScore, 3);
+    EXPECT_THAT(ticksUntil([this] { return level().zones().good->position() != GOOD; }), lasts(1500));
+    EXPECT_THAT(ticksUntil([this] { return level().gameStage() == GameStage::Build; }), lasts(1500));
+    EXPECT_EQ(level().workshop().currentDinosaur()->headData.boneID, GameData::heads[1]);
+    EXPECT_THAT(ticksUntil([this] { return level().isAwaitingThrow(); }), lasts(1000 - 17));
+    EXPECT_EQ(level().y(), LevelCamera::BENCH_VIEW);
+}
+
+TEST_F(Play, PaysARoundsBonusWithItsBannerAndRestocks) {
+    GameData::heads = {50, 0, 5}; // a strong and a weak "score plus", and a "score multi" too weak to pay
+    startRun();
+    landThree();
+    EXPECT_THAT(ticksUntil([] { return GameData::round == 2; }), lasts(5000));
+    EXPECT_EQ(GameData::gameScore, 3 + 3 + 1);
+    EXPECT_EQ(GameData::bonusScore, -4) << "the counter waits for the banner";
+    EXPECT_THAT(ticksUntil([this] { return level().gameStage() == GameStage::Build; }), lasts(200 + 900));
+    EXPECT_EQ(GameData::bonusScore, 0);
+
+    awaitTurn();
+    EXPECT_EQ(hud().nudges(), 4);
+    EXPECT_EQ(level().workshop().dinosaurs().size(), 1U);
+    EXPECT_EQ(level().workshop().looseBones().size(), 4U);
+    EXPECT_THAT(level().field().eggs(), testing::SizeIs(testing::AllOf(testing::Ge(1U), testing::Le(4U))));
+    for (const auto& egg : level().field().eggs()) {
+        EXPECT_EQ(egg->graphic->alpha(), 1);
+    }
+}
+
+TEST_F(Play, SparesTheFirstRunItsFirstBadZoneItsBonusesAndItsCount) {
+    GameData::heads = {50, 0, 5};
+    startRun(0);
+    clearField();
+    land(BAD);
+    clearField();
+    level().workshop().dinosaurs().front()->body->setPosition(GOOD);
+    land(NEITHER);
+    clearField();
+    land(NEITHER + Point{0, 250});
+    clearField();
+    EXPECT_EQ(GameData::gameScore, 2);
+
+    land(BAD);
+    awaitResults();
+    EXPECT_EQ(GameData::gamesFinished, 0);
+}
+
+TEST_F(Play, ShowsRewardsOneAfterAnother) {
+    startRun();
+    hud().showReward(GameData::REWARD_5_EGGS_SCORED);
+    hud().showReward(GameData::REWARD_10_EGGS_EATEN);
+    EXPECT_EQ(hud().rewardDelay(), Milliseconds{4000});
+    tick(150);
+    EXPECT_EQ(GameData::roundCoins, 2);
+    tick(120);
+    EXPECT_EQ(GameData::roundCoins, 7);
+    EXPECT_EQ(hud().rewardDelay(), Milliseconds{0});
+}
+
+TEST_F(Play, EndsWhenADinosaurIsDestroyedAndSavesEveryCoinThatIsOwed) {
+    startRun();
+    clearField();
+    layEggs(10, GOOD);
+    layEggs(5, BAD);
+    land(BAD);
+    EXPECT_THAT(ticksUntil([this] { return shows<LevelFinishedOverlay>(); }), lasts(3500));
+    EXPECT_EQ(GameData::lostDinoLayout->head.id, GameData::heads[0]);
+
+    // The first reward's coins have landed; the second's have only just set out.
+    constexpr int BALANCE = GameData::startingCoins + 5 + 2;
+    GameData::overallCoins = 0;
+    GameData::load();
+    EXPECT_EQ(GameData::overallCoins, BALANCE);
+    EXPECT_EQ(GameData::bestScore, 10);
+    EXPECT_EQ(GameData::gamesFinished, 4);
+
+    tick(300);
+    EXPECT_EQ(GameData::overallCoins + GameData::roundCoins, BALANCE) << "they are not paid again as they land";
+}
+
+TEST_F(Play, CountsOnlyAHigherScoreAsANewBest) {
+    for (const int score : {9, 10, 11}) {
+        beginRun();
+        GameData::bestScore = 10;
+        GameData::gameScore = 6;
+        GameData::roundScore = score - 6;
+        settleRun();
+        EXPECT_EQ(GameData::justSetHiscore, score == 11);
+        EXPECT_EQ(GameData::bestScore, std::max(score, 10));
+        EXPECT_EQ(GameData::previousBestScore, 10);
+        EXPECT_EQ(GameData::latestScore, score);
+    }
+}
+
+TEST_F(Play, LeadsToAnInterstitialEveryFifthGameOnceThePlayerIsPastTheLimit) {
+    const auto gamesWithOne = [] {
+        std::vector<int> games;
+        for (GameData::gamesFinished = 0; GameData::gamesFinished <= 26; ++GameData::gamesFinished) {
+            if (isInterstitialDue()) {
+                games.push_back(GameData::gamesFinished);
+            }
+        }
+        return games;
+    };
+    EXPECT_THAT(gamesWithOne(), testing::ElementsAre(10, 15, 20, 25));
+    GameData::adsWatched = 1;
+    EXPECT_THAT(gamesWithOne(), testing::ElementsAre(20, 25));
+    GameData::megaDigsBought = 1;
+    EXPECT_THAT(gamesWithOne(), testing::IsEmpty());
+}
+
+TEST_F(Play, BringsTheCameraToTheFieldWhenTheDinosaurOnlyCreepsOverTheLine) {
+    startRun();
+    clearField();
+    physics::Body& body = *level().workshop().currentDinosaur()->body;
+    for (double y = 900; level().gameStage() == GameStage::Build; y -= 0.5) {
+        body.setPosition({0, y});
+        body.setVelocity({0, -61});
+        tick(1);
+    }
+    EXPECT_LT(ticksUntil([this] { return level().y() == LevelCamera::FIELD_VIEW; }), 90);
+}
+
+TEST_F(Play, StandsStillAndTakesNoTouchesUnderTheQuitPanel) {
+    startRun();
+    awaitTurn();
+    tap(QUIT_BUTTON);
+    DinoPhysObj& dinosaur = *level().workshop().currentDinosaur();
+    const Point place = dinosaur.body->position();
+    dinosaur.body->setVelocity({0, -200});
+    tap(place + level().position());
+    EXPECT_EQ(dinosaur.body->position(), place);
+    EXPECT_EQ(dinosaur.scale(), 1);
+
+    tap(BACK_BUTTON);
+    tick(1);
+    EXPECT_LT(dinosaur.body->position().y, place.y);
+}
+
+TEST_F(Play, MovesItsCornerButtonsWithTheEdgeOfTheScreen) {
+    startRun();
+    Lifetime listening;
+    bool isPaused = false;
+    hud().onPause.add(listening, [&isPaused](bool paused) { isPaused = paused; });
+    host.stage().resize(960, 1280);
+    tick(2);
+    tap(QUIT_BUTTON);
+    EXPECT_FALSE(isPaused);
+    tap(QUIT_BUTTON - Point{120, 0});
+    EXPECT_TRUE(isPaused);
+}
+
+TEST_F(Play, LeavesNothingBehindAndSettlesNothingWhenQuitDuringTheIntro) {
+    const auto alive = [] {
+        return std::array{flan::FlAnPlayerController::playerCount(), int(Pending::count(Pending::Kind::Timer)),
+                          int(Pending::count(Pending::Kind::Tween)), int(Pending::count(Pending::Kind::Listener))};
+    };
+    const auto startAndQuit = [this] {
+        startRun();
+        hud().showReward(GameData::REWARD_2_ROUNDS);
+        GameData::roundScore = 5;
+        tap(QUIT_BUTTON);
+        tap(MENU_BUTTON);
+        tickUntil([this] { return screen()->isRunning(); });
+        tick(1);
+    };
+    startAndQuit();
+    const auto afterOneRun = alive();
+    startAndQuit();
+    EXPECT_EQ(alive(), afterOneRun);
+
+    manager().replaceScreen(std::make_shared<MenuScreen>());
+    tickUntil([this] { return screen()->isRunning(); });
+    tick(1);
+    EXPECT_EQ(alive(), afterOneRun) << "a menu that follows no run keeps just as much alive";
+    EXPECT_EQ(GameData::bestScore, 0);
+    EXPECT_EQ(GameData::gamesFinished, 3);
+}
+
+} // namespace
+} // namespace test
