@@ -22,6 +22,9 @@ public:
 
     void update() override;
 
+    /// Of the page on show.
+    [[nodiscard]] int code() const { return _code; }
+
 private:
     void showNextPage();
     void showSkeleton();
