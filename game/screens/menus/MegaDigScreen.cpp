@@ -243,7 +243,7 @@ void MegaDigScreen::showMuseumBlocks(std::vector<int> sets) {
 }
 
 void MegaDigScreen::finish() {
-    if (GameData::megaDigsUsed < GameData::megaDigsBought) {
+    if (GameData::isMegaDigWaiting()) {
         goTo(std::make_shared<MegaDigScreen>());
         return;
     }
