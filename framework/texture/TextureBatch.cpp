@@ -1,5 +1,7 @@
 #include "framework/texture/TextureBatch.hpp"
 
+#include "platform/core/Background.hpp"
+
 namespace com::pellbrook::texture {
 namespace {
 
@@ -29,11 +31,16 @@ struct Batch {
 using AddBatch = Batch<Callback>;
 using LoadBatch = Batch<TextureBatch::Load>;
 
+/// A run that must repeat exactly cannot depend on the speed of the machine, so its work takes no time.
+Milliseconds workClock() {
+    return platform::Background::isLockstep() ? platform::Clock::now() : platform::Clock::wall();
+}
+
 void addNextTexture(const std::shared_ptr<AddBatch>& batch, Milliseconds timeAllowed) {
-    const Milliseconds deadline = platform::Clock::wall() + timeAllowed;
+    const Milliseconds deadline = workClock() + timeAllowed;
     do {
         batch->takeStep()();
-    } while (!batch->steps.empty() && platform::Clock::wall() < deadline);
+    } while (!batch->steps.empty() && workClock() < deadline);
 
     if (!batch->finishIfDone()) {
         Lifetime::forever().after(PAUSE, [batch, timeAllowed] { addNextTexture(batch, timeAllowed); });

@@ -59,6 +59,10 @@ void Background::setLockstep(bool lockstep) {
     inLockstep = lockstep;
 }
 
+bool Background::isLockstep() {
+    return inLockstep;
+}
+
 void Background::start(Callback work, Callback done) {
     static Workers workers;
     jobs.push_back({workers.submit(std::move(work)), std::move(done)});

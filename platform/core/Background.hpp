@@ -21,6 +21,7 @@ public:
     /// In lockstep, every tick first waits for the jobs started before it, so that a run repeats exactly.
     /// That is the default; the real window turns it off.
     static void setLockstep(bool lockstep);
+    [[nodiscard]] static bool isLockstep();
 
 private:
     friend class Ticker;

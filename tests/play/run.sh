@@ -3,6 +3,7 @@
 #
 # Plays a script, or each script of a folder in turn as launches of the game that share one data folder.
 # A line "# options: ..." gives the driver's options. Every launch must end with nothing missing.
+# With a line "# repeats", a second launch in a fresh data folder must print the very same states.
 # A folder's check.sh runs last, in the data folder, where the states that x.drive printed are in x.out.
 set -euo pipefail
 driver=$(readlink -f "$1")
@@ -15,11 +16,19 @@ cd "$data"
 scripts=("$subject")
 [[ -f $subject ]] || scripts=("$subject"/*.drive)
 
+# play SCRIPT DATA-FOLDER
+play() {
+    read -ra options <<<"$(sed -n 's/^# options://p' "$1")"
+    { cat "$1"; echo; echo "until missing none 0"; } | "$driver" --data-dir "$2" "${options[@]}" -
+}
+
 for script in "${scripts[@]}"; do
-    read -ra options <<<"$(sed -n 's/^# options://p' "$script")"
     echo "== $(basename "$script")"
-    { cat "$script"; echo; echo "until missing none 0"; } |
-        "$driver" --data-dir "$data" "${options[@]}" - | tee "$(basename "$script" .drive).out"
+    states=$(basename "$script" .drive).out
+    play "$script" "$data" | tee "$states"
+    if grep -qx '# repeats' "$script"; then
+        play "$script" "$(mktemp -d -p "$data")" | diff "$states" -
+    fi
 done
 
 [[ ! -f $subject/check.sh ]] || bash -euo pipefail "$subject/check.sh"
