@@ -5,6 +5,8 @@
 #include "game/game/GameLevel.hpp"
 #include "game/game/data/GameData.hpp"
 #include "game/overlays/AbstractOverlay.hpp"
+#include "game/screens/menus/MuseumScreen.hpp"
+#include "game/screens/menus/museum/MuseumBand.hpp"
 #include "platform/gpu/Texture.hpp"
 #include "tools/drive/Autoplay.hpp"
 #include "tools/drive/Missing.hpp"
@@ -38,6 +40,18 @@ void listOverlays(const gpu::Sprite& sprite, Json& names) {
     }
 }
 
+void addMuseum(Json& state, const MuseumBand& band) {
+    // The rows all but touch, and a picture's bounds include a clear rim.
+    constexpr double RIM = 2;
+    const std::vector<Rect> panels = band.panels();
+    const auto isCovered = [&panels](const Rect& panel) {
+        const Rect inside = panel.inflated(-RIM, -RIM);
+        return std::ranges::count_if(panels, [&inside](const Rect& other) { return inside.intersects(other); }) > 1;
+    };
+    state["panels"] = panels.size();
+    state["panelsOverlapping"] = std::ranges::count_if(panels, isCovered);
+}
+
 void addScreen(Json& state) {
     const screens::ScreenManager* manager = base::GameBase::base->screenManager();
     const screens::AbstractScreen* screen = manager != nullptr ? manager->currentScreen() : nullptr;
@@ -46,6 +60,10 @@ void addScreen(Json& state) {
     state["overlays"] = Json::array();
     if (const gpu::Display* display = gpu::Display::current()) {
         listOverlays(display->stage(), state["overlays"]);
+    }
+    if (const auto* museum = dynamic_cast<const MuseumScreen*>(screen);
+        museum != nullptr && museum->band() != nullptr) {
+        addMuseum(state, *museum->band());
     }
 }
 

@@ -20,6 +20,9 @@ public:
     void exitFinish(AbstractScreen* newScreen) override;
     void update() override;
 
+    /// Null while the screen loads and after it has left.
+    [[nodiscard]] const MuseumBand* band() const { return _band.get(); }
+
 protected:
     void handleClicks() override;
     void onClickBtn(std::string_view path) override;

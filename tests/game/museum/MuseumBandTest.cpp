@@ -44,17 +44,6 @@ private:
     Point _pointer;
 };
 
-/// The drawn bounds of the cases and of the credits.
-std::vector<Rect> panelsOf(const MuseumBand& band) {
-    std::vector<Rect> panels;
-    for (const auto& child : band.graphic->children()) {
-        if (dynamic_cast<const gpu::QuadBatch*>(child.get()) && child->width() > 0) {
-            panels.push_back(child->bounds());
-        }
-    }
-    return panels;
-}
-
 TEST_F(Band, TheCreditsAreClearOfEveryDisplayHoweverFarTheBandIsSlid) {
     MuseumBand& band = makeFullBand();
     // The rows all but touch, and a picture's bounds include a clear rim.
@@ -62,7 +51,7 @@ TEST_F(Band, TheCreditsAreClearOfEveryDisplayHoweverFarTheBandIsSlid) {
     for (double x = -9000; x <= 9000; x += 250) {
         band.setX(x);
         band.update();
-        const std::vector<Rect> panels = panelsOf(band);
+        const std::vector<Rect> panels = band.panels();
         ASSERT_EQ(panels.size(), 22U);
         for (std::size_t i = 0; i < panels.size(); ++i) {
             for (std::size_t j = 0; j < i; ++j) {
@@ -74,7 +63,7 @@ TEST_F(Band, TheCreditsAreClearOfEveryDisplayHoweverFarTheBandIsSlid) {
 
 TEST_F(Band, TheHiddenSetAndTheCreditsStayAwayUntilTheyAreEarned) {
     enter();
-    EXPECT_EQ(panelsOf(makeBand()).size(), 20U);
+    EXPECT_EQ(makeBand().panels().size(), 20U);
 }
 
 TEST_F(Band, EveryPieceOfAWholeSkeletonCanBeTakenByAFinger) {
@@ -117,7 +106,7 @@ TEST_F(Band, APieceFliesToTheNearestCopyOfItsCaseAndTakesItsOldDepth) {
     }
     Ticker::tick(30);
     EXPECT_EQ(band.graphic->children(), order);
-    EXPECT_TRUE(panelsOf(band).front().contains(band.piece(0)->image->bounds().centre()));
+    EXPECT_TRUE(band.panels().front().contains(band.piece(0)->image->bounds().centre()));
 }
 
 TEST_F(Band, TheFirstLimitThatATouchCrossesDecidesBetweenSlidingAndGrabbing) {

@@ -74,6 +74,14 @@ flan::FlAnPlayer& MuseumBand::addPlayer(Point position) {
     return player;
 }
 
+std::vector<Rect> MuseumBand::panels() const {
+    std::vector<Rect> bounds;
+    for (const auto& player : _bgFlAns) {
+        bounds.push_back(player->graphic->bounds());
+    }
+    return bounds;
+}
+
 void MuseumBand::addDisplay(const DinoData& dino, Row& row) {
     const Point centre{row.length + dino.width / 2, row.y + CASE_CENTRE.y};
     flan::FlAnPlayer& display = addPlayer(centre - CASE_CENTRE);

@@ -29,6 +29,9 @@ public:
     /// Once a frame: brings round what has left one end, and hides what is far from view.
     void update();
 
+    /// The drawn bounds of the cases, and then of the credits if they are on show.
+    [[nodiscard]] std::vector<Rect> panels() const;
+
     /// Null for a piece that has not been found.
     [[nodiscard]] MuseumPiece* piece(int boneID);
     /// The piece in the band under the point, or null.
