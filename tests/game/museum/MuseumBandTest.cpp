@@ -23,25 +23,8 @@ protected:
         return makeBand();
     }
 
-    /// Presses at the first point and moves through the others, a tick for each. The stage is a pixel to the unit.
-    void pull(const std::vector<Point>& path) {
-        game.host.stage().postPointerDown(resize::ResizableStage::stageCentre + path.front());
-        Ticker::tick();
-        for (const Point point : std::span(path).subspan(1)) {
-            _pointer = resize::ResizableStage::stageCentre + point;
-            game.host.stage().postPointerMove(_pointer);
-            Ticker::tick();
-        }
-    }
-
-    void release() {
-        game.host.stage().postPointerUp(_pointer);
-        Ticker::tick();
-    }
-
 private:
     std::unique_ptr<MuseumBand> _band;
-    Point _pointer;
 };
 
 TEST_F(Band, TheCreditsAreClearOfEveryDisplayHoweverFarTheBandIsSlid) {

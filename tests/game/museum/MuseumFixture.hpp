@@ -17,7 +17,26 @@ protected:
         RunningGame::tickUntil([&museum] { return museum->isRunning(); });
     }
 
+    /// Presses at the first point and moves through the others, a tick for each. The stage is a pixel to the unit.
+    void pull(const std::vector<Point>& path) {
+        game.host.stage().postPointerDown(resize::ResizableStage::stageCentre + path.front());
+        platform::Ticker::tick();
+        for (const Point point : std::span(path).subspan(1)) {
+            _pointer = resize::ResizableStage::stageCentre + point;
+            game.host.stage().postPointerMove(_pointer);
+            platform::Ticker::tick();
+        }
+    }
+
+    void release() {
+        game.host.stage().postPointerUp(_pointer);
+        platform::Ticker::tick();
+    }
+
     RunningGame game;
+
+private:
+    Point _pointer;
 };
 
 } // namespace test
