@@ -61,6 +61,7 @@ GameLevel::GameLevel(std::shared_ptr<GameHUD> hud) : _gameHUD(std::move(hud)) {
     _workshop.addBones();
 
     _camera.glideToBench(INTRO_HOLD, INTRO_GLIDE, _lifetime.guard([this] {
+        trace("[GameLevel] At the bench");
         _hints.onIntroEnd();
         _camera.canDrag = !_hints.isTeachingToBuild();
     }));
@@ -183,6 +184,7 @@ void GameLevel::onClickBonus(int icon) {
 }
 
 void GameLevel::onDinoIn() {
+    trace("[GameLevel.onDinoIn] Thrown");
     _physics.gameStage = STAGE_THROW;
     _applyLiveBonuses = true;
     _physics.onNearlyFinish.addOnce(_lifetime, [this] { onNearlyFinish(); });
@@ -218,6 +220,7 @@ void GameLevel::onFinish() {
     if (gameStage() != STAGE_THROW) {
         return;
     }
+    trace("[GameLevel.onFinish] At rest");
     _physics.gameStage = STAGE_SCORE;
     _gameHUD->hideButtons();
     _scene.bench->hideAllBonuses();
