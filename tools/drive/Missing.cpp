@@ -16,8 +16,6 @@ using platform::Missing;
 constexpr std::array OPTIONAL_PATHS{// Click areas over unnamed art.
                                     "pickaxe", "dodo", "boneInfo[1-3]", "collectedBone[1-3]", "bone[1-4]", "head[1-3]",
                                     "percent", "data[0-9]*", "fin[0-9]*",
-                                    // A number that never has more than one digit.
-                                    "reward.coins.tens",
                                     // Only ever hidden, parked or reset.
                                     "bar.coin[1-4]", "death.dino", "alert", "collection.switchBtn",
                                     "appleGameCenterBtn", "shade2", "shareBtn.share[A-Z]*",

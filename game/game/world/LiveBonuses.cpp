@@ -2,6 +2,7 @@
 
 #include "game/game/GamePhysics.hpp"
 #include "game/game/data/GameData.hpp"
+#include "game/game/level/Bonuses.hpp"
 
 namespace com::marrowjet::haf {
 
@@ -10,7 +11,6 @@ namespace {
 constexpr double ACTIVE_SPEED = 35;
 constexpr int LINGERING_FRAMES = 50;
 
-constexpr double FULL_STRENGTH = 5;
 /// Each further part of one type acts at this share of the one before.
 constexpr double DECAY = 8.0 / 15;
 constexpr double MAGNET_STRENGTH = 1.6;
@@ -22,8 +22,8 @@ double combinedStrength(const DinoPhysObj& dinosaur, int bonusType) {
     double total = 0;
     double share = 1;
     for (const BoneData* part : dinosaur.validParts()) {
-        if (const DinoData& set = *GameData::getDino(part->dinoID); set.bonusType == bonusType) {
-            total += set.bonusBoneStrength / FULL_STRENGTH * share;
+        if (const Bonus bonus = bonusOf(*part); bonus.type == bonusType) {
+            total += bonus.strength * share;
             share *= DECAY;
         }
     }

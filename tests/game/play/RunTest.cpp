@@ -107,6 +107,23 @@ TEST_F(Play, EndsWhenADinosaurIsDestroyedAndSavesEveryCoinThatIsOwed) {
     EXPECT_EQ(GameData::overallCoins + GameData::roundCoins, BALANCE) << "they are not paid again as they land";
 }
 
+TEST_F(Play, WritesNumbersWithAtLeastTwoPlacesAndAtMostFour) {
+    flan::FlAnPlayer player("gameHUD/gameHUD.amf");
+    const auto shown = [&player](int value) {
+        GameHUD::setNum(value, "score", player);
+        std::string digits;
+        for (const char* place : {"score.thousands", "score.hundreds", "score.tens", "score.units"}) {
+            digits += player.contains(place) ? std::to_string(player.getCurrentFrame(place) - 1) : "";
+        }
+        return digits;
+    };
+    EXPECT_EQ(shown(7), "07");
+    EXPECT_EQ(shown(100), "100");
+    EXPECT_EQ(shown(1024), "1024");
+    EXPECT_EQ(shown(10000), "9999");
+    EXPECT_EQ(shown(99), "99");
+}
+
 TEST_F(Play, CountsOnlyAHigherScoreAsANewBest) {
     for (const int score : {9, 10, 11}) {
         beginRun();
