@@ -111,6 +111,7 @@ TEST_F(Play, WritesNumbersWithAtLeastTwoPlacesAndAtMostFour) {
     flan::FlAnPlayer player("gameHUD/gameHUD.amf");
     const auto shown = [&player](int value) {
         GameHUD::setNum(value, "score", player);
+        player.update(platform::TICK); // forgets the places that the new layout lacks
         std::string digits;
         for (const char* place : {"score.thousands", "score.hundreds", "score.tens", "score.units"}) {
             digits += player.contains(place) ? std::to_string(player.getCurrentFrame(place) - 1) : "";
