@@ -8,6 +8,9 @@ macro(haf_setting name default description)
 endmacro()
 
 haf_setting(GAME_URL "https://hurlafossil.example" "The game's web page, added to share texts")
+haf_setting(MAKER_URL "" "The maker's web site; empty opens the bundled credits page")
+haf_setting(CREDITS_URL "" "Where the credits link leads; empty opens the bundled credits page")
+haf_setting(LICENCES_URL "" "Where the licences link leads; empty opens the bundled credits page")
 
 haf_setting(LEADERBOARD_ID "local-board-scores" "The games service's id of the leaderboard")
 haf_setting(ACH_FIRST_SET_ID "local-ach-firstset" "The games service's id of an achievement")

@@ -131,6 +131,15 @@ void AbstractMenuScreen::addEarnGameTip() {
     _flAnPlayer->gotoAndStop(2, "earnBtn.info");
 }
 
+void AbstractMenuScreen::addFooter(std::string_view thirdButton) {
+    addEarnGameTip();
+    addButton("playBtn", {-335, 295, 140, 190});
+    addButton("shareBtn", {-160, 295, 140, 190});
+    addButton(thirdButton, {20, 295, 140, 190});
+    addButton("menuBtn", {195, 295, 140, 190});
+    addArcheologists();
+}
+
 void AbstractMenuScreen::offerDigs(flan::FlAnPlayer& player, flan::FlAnClick& click, const Rect& fundArea,
                                    const Rect& megaArea) {
     const auto offer = [&](std::string_view name, const Rect& area, bool isOffered) {

@@ -47,6 +47,9 @@ protected:
     void addHelp();
     void addAPI();
     void addEarnGameTip();
+    /// The foot of the options and of the scores: play, share, the button that leads to the other of the two, and the
+    /// menu; below them the earn or tip button and the archaeologists.
+    void addFooter(std::string_view thirdButton);
     /// Makes "fundDigBtn" and "megaDigBtn" live, free or greyed, as the balance and the collection now stand.
     void offerDigs(flan::FlAnPlayer& player, flan::FlAnClick& click, const Rect& fundArea, const Rect& megaArea);
 
@@ -82,6 +85,8 @@ protected:
     void showError(ErrorOverlay::Code code);
     void showLoggingIn(LoggingInOverlay::Message message);
     void hideLoggingIn();
+    /// Signs in to the games service under the logging-in page, and reports a failure.
+    void signIn();
     /// Asks the player to sign in to a web portal, for builds that have one.
     void showPortalSignIn();
 
@@ -103,6 +108,7 @@ private:
     void gotoGame();
     void grantMegaDig();
     void showScores();
+    void onLogin(bool success);
     void showGameTip();
     void showIDCard(bool dodo);
     void withdrawButton(std::string_view name);

@@ -14,6 +14,9 @@
 #include "game/screens/menus/MegaDigScreen.hpp"
 #include "game/screens/menus/MenuScreen.hpp"
 #include "game/screens/menus/MuseumScreen.hpp"
+#include "game/screens/menus/OptionsScreen.hpp"
+#include "game/screens/menus/ScoresScreen.hpp"
+#include "game/screens/menus/ShareScreen.hpp"
 #include "game/transitions/BoneTransition.hpp"
 
 namespace com::marrowjet::haf {
@@ -48,6 +51,7 @@ void AbstractMenuScreen::navigate(std::string_view path) {
         Route{"megaDigBtn", [](Menu menu) { menu.gotoMegaDig(); }},
         Route{"playBtn", [](Menu menu) { menu.gotoGame(); }},
         Route{"shareBtn", [](Menu menu) { menu.gotoShare(); }},
+        Route{"optionsBtn", [](Menu menu) { menu.goTo(std::make_shared<OptionsScreen>()); }},
         Route{"scoresBtn", [](Menu menu) { menu.showScores(); }},
         Route{"menuBtn", [](Menu menu) { menu.goTo(std::make_shared<MenuScreen>()); }},
         Route{"earnBtn", [](Menu menu) { menu.showEarn(); }},
@@ -77,7 +81,9 @@ void AbstractMenuScreen::gotoGame() {
     goTo(std::make_shared<GameScreen>(), false);
 }
 
-void AbstractMenuScreen::gotoShare() {}
+void AbstractMenuScreen::gotoShare() {
+    goTo(std::make_shared<ShareScreen>(), false);
+}
 
 void AbstractMenuScreen::gotoMuseum() {
     goTo(std::make_shared<MuseumScreen>());
@@ -111,18 +117,28 @@ void AbstractMenuScreen::grantMegaDig() {
 }
 
 void AbstractMenuScreen::showScores() {
-    if (API::highscores) {
+    if (API::highscores && HaFConfig::USE_HISCORE_SCREEN) {
+        goTo(std::make_shared<ScoresScreen>());
+    } else if (API::highscores) {
         API::highscores->showHighscores(HaFConfig::HISCORE_BOARD);
-    } else if (!HaFConfig::ALLOW_LATER_LOGIN) {
+    } else if (HaFConfig::ALLOW_LATER_LOGIN) {
+        signIn();
+    } else {
         showError(ErrorOverlay::ERROR_SIGN_IN);
-    } else if (API::loginMethod) {
+    }
+}
+
+void AbstractMenuScreen::signIn() {
+    if (API::loginMethod) {
         showLoggingIn(LoggingInOverlay::MESSAGE_LOGGING_IN);
-        API::loginMethod(_lifetime.guard([this](bool succeeded) {
-            hideLoggingIn();
-            if (!succeeded) {
-                showError(ErrorOverlay::ERROR_SIGN_IN);
-            }
-        }));
+        API::loginMethod(_lifetime.guard([this](bool success) { onLogin(success); }));
+    }
+}
+
+void AbstractMenuScreen::onLogin(bool success) {
+    hideLoggingIn();
+    if (!success) {
+        showError(ErrorOverlay::ERROR_SIGN_IN);
     }
 }
 

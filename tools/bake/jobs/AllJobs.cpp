@@ -1,6 +1,7 @@
 #include "tools/bake/clips/AtlasJobs.hpp"
 #include "tools/bake/fossils/FossilJobs.hpp"
 #include "tools/bake/jobs/Bake.hpp"
+#include "tools/bake/pages/PageJobs.hpp"
 #include "tools/bake/particles/ParticleJobs.hpp"
 #include "tools/bake/sound/SoundJobs.hpp"
 
@@ -8,10 +9,7 @@ namespace bake {
 namespace {
 
 constexpr Planner PLANNERS[]{
-    fossilJobs,
-    soundJobs,
-    atlasJobs,
-    particleJobs,
+    fossilJobs, soundJobs, atlasJobs, particleJobs, pageJobs,
 };
 
 } // namespace

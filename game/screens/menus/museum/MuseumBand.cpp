@@ -2,6 +2,7 @@
 
 #include "framework/flan/export/FlAnFormatter.hpp"
 #include "framework/utils/GpuColourBlock.hpp"
+#include "game/Links.hpp"
 #include "game/game/data/GameData.hpp"
 #include "game/game/data/PartPictures.hpp"
 #include "game/overlays/MuseumClip.hpp"
@@ -140,8 +141,8 @@ void MuseumBand::addCredits(const Row& row, host::Stage& stage) {
     flan::FlAnPlayer& panel = addPlayer({row.length + CREDITS_OFFSET, row.y});
     panel.gotoAndStop(CREDITS_FRAME);
     _flAnClickComplete = std::make_unique<flan::FlAnClick>(panel, stage);
-    const auto opener = [this](Link link) { return [this, link](std::string_view) { onClickLink.dispatch(link); }; };
-    _flAnClickComplete->addArea("mrjJory", opener(Link::Person), PERSON_LINK_AREA);
+    const auto opener = [](Link link) { return [link](std::string_view) { openLink(link); }; };
+    _flAnClickComplete->addArea("mrjJory", opener(Link::Credits), PERSON_LINK_AREA);
     _flAnClickComplete->addArea("marrowjet", opener(Link::Maker), MAKER_LINK_AREA);
     panel.render();
 }

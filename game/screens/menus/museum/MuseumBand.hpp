@@ -15,8 +15,6 @@ struct DinoData;
 /// Points are in the band's own coordinates unless they say otherwise.
 class MuseumBand {
 public:
-    enum class Link { Person, Maker };
-
     /// Lays out the collection as it stands. The museum's atlas must be loaded.
     explicit MuseumBand(host::Stage& stage);
 
@@ -52,7 +50,6 @@ public:
     /// A name plate, or the tag of a complete set, has been tapped; both give the set's id.
     Signal<int> onClickData;
     Signal<int> onClickFin;
-    Signal<Link> onClickLink;
 
 private:
     struct Row {
