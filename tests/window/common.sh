@@ -9,7 +9,8 @@ trap '[[ -z $program ]] || kill "$program" 2>/dev/null; rm -rf "$work"' EXIT
 
 # eventually COMMAND...: waits until it succeeds.
 eventually() {
-    for _ in $(seq 600); do
+    local deadline=$((SECONDS + 90))
+    while ((SECONDS < deadline)); do
         "$@" && return
         sleep 0.1
     done

@@ -14,22 +14,29 @@ cd /
 PATH=$prefix/bin:$PATH
 launch Hurlafossil "$(sed -n 's/^Exec=//p' "$prefix"/share/applications/*.desktop)" --verbose --data-dir "$work/saves"
 
-# On this display the window is 540 by 720, and the skull waits at 270 596.
+# drag X,Y...: presses at the first point and lets go at the last.
+drag() {
+    xdotool mousemove --window "$window" "${1%,*}" "${1#*,}" sleep 0.2 mousedown 1 sleep 0.2
+    for point in "${@:2}"; do
+        xdotool mousemove --window "$window" "${point%,*}" "${point#*,}" sleep 0.05
+    done
+    xdotool mouseup 1 sleep 0.5
+}
+
 tap_until_playing() {
     xdotool mousemove --window "$window" 270 200 click 1
     grep -q 'At the bench' "$log"
 }
 
-fling_until_thrown() {
-    xdotool mousemove --window "$window" 270 596 sleep 0.1 mousedown 1 sleep 0.1
-    for y in 520 420 300 160 40; do
-        xdotool mousemove --window "$window" 270 "$y" sleep 0.03
-    done
-    xdotool mouseup 1 sleep 2
+# On this display the window is 540 by 720: the first bone lies at 112,579 and the skull at 270,596.
+# A new player must screw a bone on before the first throw.
+build_and_throw() {
+    drag 112,579 150,585 190,592 215,596 216,596 217,596 218,596
+    drag 275,596 275,520 275,420 275,300 275,160 275,40
     grep -q 'Thrown' "$log"
 }
 
 eventually tap_until_playing
-eventually fling_until_thrown
+eventually build_and_throw
 says 'At rest'
 test -s "$work/saves/saveData.amf"
