@@ -1,6 +1,7 @@
 #include "game/screens/menus/museum/MuseumBand.hpp"
 
 #include "game/screens/menus/museum/BandGesture.hpp"
+#include "platform/host/Desktop.hpp"
 #include "tests/game/museum/MuseumFixture.hpp"
 
 namespace test {
@@ -42,6 +43,24 @@ TEST_F(Band, TheCreditsAreClearOfEveryDisplayHoweverFarTheBandIsSlid) {
             }
         }
     }
+}
+
+TEST_F(Band, EachLinkOfTheCreditsOpensItsOwnAddress) {
+    GameData::testFullSet();
+    enter();
+    const TempFolder folder;
+    host::Desktop::confineTo(folder.path());
+    Lifetime lifetime;
+    std::vector<std::string> opened;
+    host::Desktop::onOpenUrl.add(lifetime, [&opened](const std::string& url) { opened.push_back(url); });
+
+    // To the right by 500, which brings in the far end of the band.
+    pull({{-300, 0}, {-280, 0}, {220, 0}, {220, 1}});
+    release();
+    game.tap({-130, 78});
+    game.tap({45, 78});
+    ASSERT_EQ(opened.size(), 2U);
+    EXPECT_NE(opened[0], opened[1]);
 }
 
 TEST_F(Band, TheHiddenSetAndTheCreditsStayAwayUntilTheyAreEarned) {

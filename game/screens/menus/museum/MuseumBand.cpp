@@ -30,7 +30,7 @@ constexpr int TAG_SELECTION = 1;
 
 constexpr int CREDITS_FRAME = 100;
 constexpr double CREDITS_OFFSET = 47.6;
-constexpr Rect PERSON_LINK_AREA{-8, 264, 132, 55};
+constexpr Rect CREDITS_LINK_AREA{-8, 264, 132, 55};
 constexpr Rect MAKER_LINK_AREA{135, 264, 198, 55};
 
 /// Where an instance of a rendered display lies in the band.
@@ -142,7 +142,7 @@ void MuseumBand::addCredits(const Row& row, host::Stage& stage) {
     panel.gotoAndStop(CREDITS_FRAME);
     _flAnClickComplete = std::make_unique<flan::FlAnClick>(panel, stage);
     const auto opener = [](Link link) { return [link](std::string_view) { openLink(link); }; };
-    _flAnClickComplete->addArea("mrjJory", opener(Link::Credits), PERSON_LINK_AREA);
+    _flAnClickComplete->addArea("mrjJory", opener(Link::Credits), CREDITS_LINK_AREA);
     _flAnClickComplete->addArea("marrowjet", opener(Link::Maker), MAKER_LINK_AREA);
     panel.render();
 }
