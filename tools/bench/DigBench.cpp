@@ -1,5 +1,6 @@
 // Whole ticks of the two digs, from the tap that asks for one until its scene has played. No tick should take 16 ms.
 
+#include "platform/core/Background.hpp"
 #include "tools/bench/Percentile.hpp"
 #include "tools/drive/Autoplay.hpp"
 #include "tools/drive/State.hpp"
@@ -26,16 +27,19 @@ void reachHub(drive::Driver& driver) {
 void digTicks(benchmark::State& state, Point button) {
     drive::Driver driver({.progress = "early"});
     reachHub(driver);
+    // As in the window, no tick waits for a picture to be decoded.
+    platform::Background::setLockstep(false);
     std::vector<double> times;
     for ([[maybe_unused]] auto iteration : state) {
         driver.tap(button);
-        for (int tick = 0; tick < SCENE_TICKS; ++tick) {
+        for (int played = 0; played < SCENE_TICKS; played += drive::stateIs("running", "true") ? 1 : 0) {
             const Milliseconds start = Clock::wall();
             driver.tick();
             times.push_back((Clock::wall() - start).count());
         }
     }
-    state.counters["medianMs"] = bench::percentile(times, 0.5);
+    platform::Background::setLockstep(true);
+    state.counters["p99Ms"] = bench::percentile(times, 0.99);
     state.counters["longestMs"] = *std::max_element(times.begin(), times.end());
 }
 BENCHMARK_CAPTURE(digTicks, fund, Point{0, -330})->Iterations(1)->Unit(benchmark::kMillisecond);
