@@ -1,5 +1,7 @@
 #include "platform/amf/Traits.hpp"
 
+#include "platform/core/Immortal.hpp"
+
 #include <map>
 #include <mutex>
 
@@ -12,9 +14,9 @@ struct Registry {
     std::map<std::string, TraitsHandle, std::less<>> classes;
 };
 
+/// A worker may still be decoding while the program exits.
 Registry& registry() {
-    static Registry instance;
-    return instance;
+    return immortal<Registry>();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "platform/amf/Value.hpp"
 
+#include "platform/core/Immortal.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,8 +11,7 @@ namespace platform::amf {
 namespace {
 
 const Value& nullValue() {
-    static const Value value;
-    return value;
+    return immortal<Value>();
 }
 
 template <typename Plain>

@@ -5,6 +5,7 @@
 #include "platform/amf/Reader.hpp"
 #include "platform/amf/Writer.hpp"
 #include "platform/codec/Zlib.hpp"
+#include "platform/core/Background.hpp"
 
 namespace com::pellbrook::flan {
 namespace exporter {
@@ -45,6 +46,21 @@ std::shared_ptr<FlAnClip> FlAnFormatter::getFromAmfFile(std::string_view assetPa
 
 std::shared_ptr<FlAnClip> FlAnFormatter::getFromAmfBytes(ByteView bytes, bool compressed) {
     return shareOrReport(decodeClip(bytes, compressed), "[FlAnFormatter.getFromAmfBytes]", "a clip");
+}
+
+void FlAnFormatter::readAhead(Lifetime& owner, std::string_view assetPath,
+                              std::function<void(std::shared_ptr<FlAnClip>)> onRead) {
+    auto bytes = assets::AssetManager::getByteArray(std::string(assetPath));
+    if (!bytes) {
+        return;
+    }
+    const auto answer = [onRead = std::move(onRead)](Result<FlAnClip> clip) {
+        if (clip) {
+            onRead(std::make_shared<FlAnClip>(*std::move(clip)));
+        }
+    };
+    platform::Background::run(
+        owner, [file = *std::move(bytes)] { return decodeClip(file, true); }, answer);
 }
 
 Bytes FlAnFormatter::getAmfFile(const FlAnClip& clip, bool compressed) {

@@ -1,5 +1,7 @@
 #include "framework/flan/export/FlAnRecords.hpp"
 
+#include "platform/core/Immortal.hpp"
+
 namespace com::pellbrook::flan::exporter {
 namespace {
 
@@ -21,8 +23,7 @@ struct Aliases {
 };
 
 const Aliases& aliases() {
-    static const Aliases registered;
-    return registered;
+    return platform::immortal<Aliases>(); // a worker may still be decoding while the program exits
 }
 
 // Writing
