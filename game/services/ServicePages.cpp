@@ -29,23 +29,24 @@ AchievementsView::AchievementsView(std::set<std::string> unlockedIds, Callback o
         for (std::size_t i = 0; i < ACHIEVEMENTS.size(); ++i) {
             const int frame = ids.contains(ACHIEVEMENTS[i].id) ? BADGE_EARNED : BADGE_LOCKED;
             player().gotoAndStop(frame, "badge" + std::to_string(i + 1));
+            _numEarned += frame == BADGE_EARNED ? 1 : 0;
         }
     });
 }
 
 LeaderboardView::LeaderboardView(std::vector<int> scores, std::optional<int> latest, Callback onCloseCallback)
-    : ServiceView(std::move(onCloseCallback)) {
+    : ServiceView(std::move(onCloseCallback)), _scores(std::move(scores)) {
     takeOverInput([this](Point) { dismiss(); });
-    open("leaderboardView", [this, scores = std::move(scores), latest] { fill(scores, latest); });
+    open("leaderboardView", [this, latest] { fill(latest); });
 }
 
-void LeaderboardView::fill(const std::vector<int>& scores, std::optional<int> latest) {
+void LeaderboardView::fill(std::optional<int> latest) {
     player().setLooping(flan::FlAnPlayer::LOOPING_NONE);
-    const auto marked = static_cast<std::size_t>(std::find(scores.begin(), scores.end(), latest) - scores.begin());
+    const auto marked = static_cast<std::size_t>(std::find(_scores.begin(), _scores.end(), latest) - _scores.begin());
     for (std::size_t i = 0; i < services::LocalGamesService::SCORES_KEPT; ++i) {
         const std::string row = "row" + std::to_string(i + 1);
-        const bool isFilled = i < scores.size();
-        GameHUD::setNum(isFilled ? scores[i] : 0, row + ".score", player());
+        const bool isFilled = i < _scores.size();
+        GameHUD::setNum(isFilled ? _scores[i] : 0, row + ".score", player());
         player().setVisible(isFilled, row + ".score");
         player().setVisible(!isFilled, row + ".empty");
         player().setVisible(isFilled && i == marked, row + ".latest");

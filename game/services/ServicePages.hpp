@@ -12,6 +12,12 @@ namespace com::marrowjet::haf {
 class AchievementsView : public ServiceView {
 public:
     AchievementsView(std::set<std::string> unlockedIds, Callback onCloseCallback);
+
+    /// How many badges show as earned.
+    [[nodiscard]] int numEarned() const { return _numEarned; }
+
+private:
+    int _numEarned = 0;
 };
 
 /// The best scores, with the latest marked. A tap anywhere closes it.
@@ -19,8 +25,12 @@ class LeaderboardView : public ServiceView {
 public:
     LeaderboardView(std::vector<int> scores, std::optional<int> latest, Callback onCloseCallback);
 
+    [[nodiscard]] const std::vector<int>& scores() const { return _scores; }
+
 private:
-    void fill(const std::vector<int>& scores, std::optional<int> latest);
+    void fill(std::optional<int> latest);
+
+    std::vector<int> _scores;
 };
 
 /// A house card that closes by itself when its bar has filled, or early by its cross.

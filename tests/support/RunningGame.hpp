@@ -75,12 +75,25 @@ public:
         return std::ranges::any_of(screen()->graphic->children(), isOne);
     }
 
-    /// In design units from the centre; takes three ticks.
+    /// From design units, counted from the centre.
+    [[nodiscard]] static Point pixelOf(Point at) {
+        return resize::ResizableStage::stageCentre + at * resize::ResizableStage::scale;
+    }
+
+    /// In design units; takes three ticks.
     void tap(Point at) {
-        const Point pixel = resize::ResizableStage::stageCentre + at * resize::ResizableStage::scale;
-        host.stage().postPointerDown(pixel);
-        host.stage().postPointerUp(pixel);
+        host.stage().postPointerDown(pixelOf(at));
+        host.stage().postPointerUp(pixelOf(at));
         platform::Ticker::tick(3);
+    }
+
+    /// In one move, after which a third of a second passes.
+    void drag(Point from, Point to) {
+        host.stage().postPointerDown(pixelOf(from));
+        platform::Ticker::tick();
+        host.stage().postPointerMove(pixelOf(to));
+        host.stage().postPointerUp(pixelOf(to));
+        platform::Ticker::tick(20);
     }
 
     host::HeadlessHost host;

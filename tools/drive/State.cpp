@@ -1,5 +1,7 @@
 #include "tools/drive/State.hpp"
 
+#include "framework/apis/API.hpp"
+#include "framework/audio/Audio.hpp"
 #include "framework/base/GpuGameBase.hpp"
 #include "framework/flan/player/FlAnPlayerController.hpp"
 #include "game/game/GameLevel.hpp"
@@ -7,6 +9,7 @@
 #include "game/overlays/AbstractOverlay.hpp"
 #include "game/screens/menus/MuseumScreen.hpp"
 #include "game/screens/menus/museum/MuseumBand.hpp"
+#include "game/services/ServicePages.hpp"
 #include "platform/gpu/Texture.hpp"
 #include "tools/drive/Autoplay.hpp"
 #include "tools/drive/Missing.hpp"
@@ -29,13 +32,19 @@ std::string className(const Object& object) {
     return name.substr(name.rfind(':') + 1);
 }
 
-void listOverlays(const gpu::Sprite& sprite, Json& names) {
+void addOverlays(const gpu::Sprite& sprite, Json& state) {
     if (dynamic_cast<const AbstractOverlay*>(&sprite) != nullptr) {
-        names.push_back(className(sprite));
+        state["overlays"].push_back(className(sprite));
+    }
+    if (const auto* board = dynamic_cast<const LeaderboardView*>(&sprite)) {
+        state["leaderboard"] = board->scores();
+    }
+    if (const auto* badges = dynamic_cast<const AchievementsView*>(&sprite)) {
+        state["badges"] = badges->numEarned();
     }
     for (const auto& child : sprite.children()) {
         if (const auto* inner = dynamic_cast<const gpu::Sprite*>(child.get())) {
-            listOverlays(*inner, names);
+            addOverlays(*inner, state);
         }
     }
 }
@@ -59,7 +68,7 @@ void addScreen(Json& state) {
     state["running"] = screen != nullptr && screen->isRunning();
     state["overlays"] = Json::array();
     if (const gpu::Display* display = gpu::Display::current()) {
-        listOverlays(display->stage(), state["overlays"]);
+        addOverlays(display->stage(), state);
     }
     if (const auto* museum = dynamic_cast<const MuseumScreen*>(screen);
         museum != nullptr && museum->band() != nullptr) {
@@ -76,6 +85,15 @@ void addProgress(Json& state) {
     state["bones"] = GameData::bones;
     state["megaDigsBought"] = int{GameData::megaDigsBought};
     state["megaDigsUsed"] = int{GameData::megaDigsUsed};
+}
+
+void addOptions(Json& state) {
+    const auto isHeard = [](const auto& track) { return track && track->volume() != 0; };
+    state["scoreBar"] = GameData::showScoreBar;
+    state["bonusIcons"] = GameData::showBonuses;
+    state["sound"] = isHeard(audio::Audio::sfx);
+    state["music"] = isHeard(audio::Audio::music);
+    state["signedIn"] = apis::API::api && apis::API::api->isLoggedIn;
 }
 
 void addPlay(Json& state) {
@@ -102,6 +120,7 @@ Json currentState() {
     Json state{{"tick", Clock::ticks()}};
     addScreen(state);
     addProgress(state);
+    addOptions(state);
     addPlay(state);
     addResources(state);
     return state;

@@ -72,15 +72,6 @@ protected:
         Ticker::tick(PAGE_TICKS);
     }
 
-    void drag(Point from, Point to) {
-        const auto pixel = [](Point at) { return resize::ResizableStage::stageCentre + at * resize::ResizableStage::scale; };
-        host.stage().postPointerDown(pixel(from));
-        Ticker::tick();
-        host.stage().postPointerMove(pixel(to));
-        host.stage().postPointerUp(pixel(to));
-        Ticker::tick(20);
-    }
-
     /// Tells the codes that were celebrated.
     std::vector<int> passPages() {
         std::vector<int> codes;
