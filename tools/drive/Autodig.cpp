@@ -39,8 +39,19 @@ void startDig(Driver& driver) {
     }
 }
 
-/// Like a player who cannot tell a skull from a bone: tries one shape after another in each slot.
-void fillSlots(Driver& driver) {
+void passPages(Driver& driver, std::ostream& output) {
+    const auto& screen = dynamic_cast<MegaDigScreen&>(*base::GameBase::base->screenManager()->currentScreen());
+    for (driver.tick(PAGE_TICKS); !stateIs("overlays", "none"); driver.tick(PAGE_TICKS)) {
+        if (const auto* page = dynamic_cast<const DinoCompleteOverlay*>(screen.graphic->children().back().get())) {
+            output << "celebrated " << page->code() << '\n';
+        }
+        driver.tap(CONTINUE_BUTTON);
+    }
+}
+
+} // namespace
+
+void fillDigSlots(Driver& driver) {
     for (const Point slot : DIG_SLOT_POINTS) {
         const int owned = GameData::numUnlocked();
         for (int piece = 0; piece < MOST_PIECES && GameData::numUnlocked() == owned; ++piece) {
@@ -58,22 +69,10 @@ void fillSlots(Driver& driver) {
     }
 }
 
-void passPages(Driver& driver, std::ostream& output) {
-    const auto& screen = dynamic_cast<MegaDigScreen&>(*base::GameBase::base->screenManager()->currentScreen());
-    for (driver.tick(PAGE_TICKS); !stateIs("overlays", "none"); driver.tick(PAGE_TICKS)) {
-        if (const auto* page = dynamic_cast<const DinoCompleteOverlay*>(screen.graphic->children().back().get())) {
-            output << "celebrated " << page->code() << '\n';
-        }
-        driver.tap(CONTINUE_BUTTON);
-    }
-}
-
-} // namespace
-
 void autodig(Driver& driver, int digs, std::ostream& output) {
     for (int dug = 0; dug < digs && GameData::numLeftToFind() > 0; ++dug) {
         startDig(driver);
-        fillSlots(driver);
+        fillDigSlots(driver);
         passPages(driver, output);
     }
 }

@@ -2,9 +2,12 @@
 
 #include "tools/drive/Driver.hpp"
 
+#include <iosfwd>
+
 namespace drive {
 
-/// Taps, drags, resizes and changes focus at random for at least that many ticks. It presses no key.
-void monkey(Driver& driver, int ticks);
+/// Taps, drags, resizes and changes focus at random for at least that many ticks, and draws a frame now and then. It
+/// presses no key. Afterwards it prints its `Logbook`.
+void monkey(Driver& driver, int ticks, std::ostream& output);
 
 } // namespace drive

@@ -5,6 +5,7 @@
 #include "platform/storage/Files.hpp"
 #include "tools/drive/Autodig.hpp"
 #include "tools/drive/Autoplay.hpp"
+#include "tools/drive/Home.hpp"
 #include "tools/drive/Monkey.hpp"
 #include "tools/drive/State.hpp"
 
@@ -90,7 +91,8 @@ const std::map<std::string, Command> COMMANDS{
     {"activate", {0, 0, [](const Call& call) { call.driver.stage().setActive(true); }}},
     {"autoplay", {1, 1, [](const Call& call) { autoplay(call.driver, call.count(1)); }}},
     {"autodig", {1, 1, [](const Call& call) { autodig(call.driver, call.count(1), call.output); }}},
-    {"monkey", {1, 1, [](const Call& call) { monkey(call.driver, call.count(1)); }}},
+    {"monkey", {1, 1, [](const Call& call) { monkey(call.driver, call.count(1), call.output); }}},
+    {"home", {0, 0, [](const Call& call) { goHome(call.driver); }}},
     {"shot", {1, 1, shot}},
     {"state", {0, 0, [](const Call& call) { call.output << stateText() << std::endl; }}},
 };

@@ -32,19 +32,33 @@ std::string className(const Object& object) {
     return name.substr(name.rfind(':') + 1);
 }
 
-void addOverlays(const gpu::Sprite& sprite, Json& state) {
-    if (dynamic_cast<const AbstractOverlay*>(&sprite) != nullptr) {
-        state["overlays"].push_back(className(sprite));
-    }
-    if (const auto* board = dynamic_cast<const LeaderboardView*>(&sprite)) {
-        state["leaderboard"] = board->scores();
-    }
-    if (const auto* badges = dynamic_cast<const AchievementsView*>(&sprite)) {
-        state["badges"] = badges->numEarned();
+void collectOverlays(const gpu::Sprite& sprite, std::vector<const AbstractOverlay*>& found) {
+    if (const auto* overlay = dynamic_cast<const AbstractOverlay*>(&sprite)) {
+        found.push_back(overlay);
     }
     for (const auto& child : sprite.children()) {
         if (const auto* inner = dynamic_cast<const gpu::Sprite*>(child.get())) {
-            addOverlays(*inner, state);
+            collectOverlays(*inner, found);
+        }
+    }
+}
+
+std::vector<const AbstractOverlay*> overlaysOnShow() {
+    std::vector<const AbstractOverlay*> found;
+    if (const gpu::Display* display = gpu::Display::current()) {
+        collectOverlays(display->stage(), found);
+    }
+    return found;
+}
+
+void addOverlays(Json& state) {
+    state["overlays"] = overlayNames();
+    for (const AbstractOverlay* overlay : overlaysOnShow()) {
+        if (const auto* board = dynamic_cast<const LeaderboardView*>(overlay)) {
+            state["leaderboard"] = board->scores();
+        }
+        if (const auto* badges = dynamic_cast<const AchievementsView*>(overlay)) {
+            state["badges"] = badges->numEarned();
         }
     }
 }
@@ -61,15 +75,16 @@ void addMuseum(Json& state, const MuseumBand& band) {
     state["panelsOverlapping"] = std::ranges::count_if(panels, isCovered);
 }
 
-void addScreen(Json& state) {
+const screens::AbstractScreen* currentScreen() {
     const screens::ScreenManager* manager = base::GameBase::base->screenManager();
-    const screens::AbstractScreen* screen = manager != nullptr ? manager->currentScreen() : nullptr;
-    state["screen"] = screen != nullptr ? className(*screen) : "none";
+    return manager != nullptr ? manager->currentScreen() : nullptr;
+}
+
+void addScreen(Json& state) {
+    const screens::AbstractScreen* screen = currentScreen();
+    state["screen"] = screenName();
     state["running"] = screen != nullptr && screen->isRunning();
-    state["overlays"] = Json::array();
-    if (const gpu::Display* display = gpu::Display::current()) {
-        addOverlays(display->stage(), state);
-    }
+    addOverlays(state);
     if (const auto* museum = dynamic_cast<const MuseumScreen*>(screen);
         museum != nullptr && museum->band() != nullptr) {
         addMuseum(state, *museum->band());
@@ -138,6 +153,18 @@ bool matches(const Json& field, std::string_view value) {
 }
 
 } // namespace
+
+std::string screenName() {
+    return currentScreen() != nullptr ? className(*currentScreen()) : "none";
+}
+
+std::vector<std::string> overlayNames() {
+    std::vector<std::string> names;
+    for (const AbstractOverlay* overlay : overlaysOnShow()) {
+        names.push_back(className(*overlay));
+    }
+    return names;
+}
 
 std::string stateText() {
     return currentState().dump();

@@ -2,8 +2,14 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace drive {
+
+/// The class of the current screen, or "none".
+[[nodiscard]] std::string screenName();
+/// The classes of the overlays on show, the topmost last.
+[[nodiscard]] std::vector<std::string> overlayNames();
 
 /// What the game is doing and what it keeps alive, as one line of JSON.
 [[nodiscard]] std::string stateText();

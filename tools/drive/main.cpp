@@ -1,4 +1,5 @@
 #include "platform/sound/Recorder.hpp"
+#include "platform/storage/Address.hpp"
 #include "platform/storage/Files.hpp"
 #include "tools/drive/Progress.hpp"
 #include "tools/drive/Script.hpp"
@@ -29,6 +30,8 @@ void describe(CLI::App& app, Arguments& arguments) {
         ->delimiter('x')
         ->check(CLI::Range(1, 8192));
     app.add_option("--data-dir", options.dataFolder, "Where saves and pictures go; a temporary folder by default");
+    app.add_option_function<std::string>("--app-dir", platform::storage::setApplicationFolder,
+                                         "Where the folder of assets is; beside the program by default");
     app.add_option("--progress", options.progress, "Start from this saved game")
         ->check(CLI::IsMember(drive::progressNames()));
     app.add_option("--record", arguments.recording, "Write all that is heard to this WAV file");
