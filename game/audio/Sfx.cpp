@@ -12,12 +12,17 @@ void playSfx(std::string_view name, double volume) {
 }
 
 void playRandomSfx(std::string_view name, int variants, double volume) {
-    playSfx(std::string(name) + std::to_string(1 + platform::Random::below(variants)), volume);
+    playSfx(std::string(name) + std::to_string(1 + Random::below(variants)), volume);
 }
 
 void playMenuClick() {
     constexpr int VARIANTS = 4;
     playRandomSfx("menuclick", VARIANTS);
+}
+
+void playCoinCollect() {
+    constexpr int VARIANTS = 3;
+    playRandomSfx("coincollect", VARIANTS);
 }
 
 } // namespace com::marrowjet::haf

@@ -15,4 +15,7 @@ void playRandomSfx(std::string_view name, int variants, double volume = 1);
 /// What every button sounds like.
 void playMenuClick();
 
+/// A coin is taken from the field, by a dinosaur or by the good zone.
+void playCoinCollect();
+
 } // namespace com::marrowjet::haf

@@ -11,9 +11,6 @@ using flan::FlAnPlayer;
 
 namespace {
 
-constexpr int SLOTS = 4;
-constexpr int BONES_PER_SLOT = 2;
-
 constexpr int FRAME_SLOT_EMPTY = 3;
 constexpr int FRAME_TAPE_HELD = 1;
 constexpr int FRAME_TAPE_RELEASED = 2;

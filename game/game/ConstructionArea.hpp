@@ -10,6 +10,10 @@ namespace com::marrowjet::haf {
 /// the bonus icons. It only shows what the level tells it. In the first run there are no bonus icons.
 class ConstructionArea : public gpu::Sprite {
 public:
+    /// Slots count from 1: top left, top right, bottom left, bottom right.
+    static constexpr int SLOTS = 4;
+    static constexpr int BONES_PER_SLOT = 2;
+
     ConstructionArea();
     ~ConstructionArea() override;
 
@@ -19,7 +23,6 @@ public:
     /// The level passes on every touch. (`onTouch` is the signal that all display objects have.)
     void handleTouch(const gpu::Touch& touch);
 
-    /// `slot` is 1 to 4, `remaining` 0 to 2.
     void setRemainingBones(int slot, int remaining);
     void pickUpDino();
     void putDownDino();

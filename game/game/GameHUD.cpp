@@ -123,7 +123,7 @@ void GameHUD::destroy() {
 }
 
 void GameHUD::setScore(int score) {
-    if (std::exchange(_shownScore, score) != score) {
+    if (std::exchange(_lastScore, score) != score) {
         setNum(score, "score", *_player);
     }
     _scoreBar->setScore(score);
@@ -134,10 +134,10 @@ void GameHUD::setBestScore(int bestScore) {
 }
 
 void GameHUD::setCoins(int coins) {
-    if (coins != _shownCoins.value_or(0)) {
+    if (coins != _lastCoin.value_or(0)) {
         _player->gotoAndPlay(1, "sparkle", true);
     }
-    if (std::exchange(_shownCoins, coins) != coins) {
+    if (std::exchange(_lastCoin, coins) != coins) {
         setNum(coins, "coins", *_player);
     }
 }

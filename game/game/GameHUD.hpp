@@ -31,7 +31,7 @@ public:
 
     /// Once a frame.
     void update();
-    /// Stops listening to the pointer.
+    /// Stops listening to the pointer and to resizes.
     void destroy();
 
     // The counters, to be fed every frame.
@@ -56,7 +56,7 @@ public:
 
     /// Whether the quit button is offered.
     void enableMenuButton(bool enabled);
-    /// Off, the counters lose the backings that would cover a hint page.
+    /// Chooses the counters' backings. It is off only under the first hint page.
     void setGameMode(bool gameMode);
     void playTitle();
 
@@ -96,8 +96,8 @@ private:
     std::unique_ptr<WinningsInFlight> _winnings;
     std::unique_ptr<Banners> _banners;
 
-    std::optional<int> _shownScore;
-    std::optional<int> _shownCoins;
+    std::optional<int> _lastScore;
+    std::optional<int> _lastCoin;
     bool _offersQuit = true;
     Lifetime _lifetime;
 };

@@ -316,7 +316,11 @@ void GameLevel::restockBench() {
         .overRightSlots = [addBones] { addBones(2, 4); },
         .overHome = [this] { addCurrentHead(true); },
         .overLeftSlots = [addBones] { addBones(1, 3); },
-        .gone = [this] { beginTurn(); },
+        .gone =
+            [this] {
+                beginTurn();
+                setTakesTouches(true);
+            },
     });
 }
 
@@ -324,7 +328,6 @@ void GameLevel::beginTurn() {
     _gameHUD->enableMenuButton(!GameData::isFirstRun());
     _physics.reset();
     _camera.canDrag = true;
-    setTakesTouches(true);
 }
 
 } // namespace com::marrowjet::haf

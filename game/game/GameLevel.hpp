@@ -31,7 +31,7 @@ public:
 
     /// Once a frame. Timers and tweens go on without it.
     void update();
-    /// Nothing further happens in the run.
+    /// Ends the course of the run. The rest goes with the object.
     void destroy() { _lifetime.end(); }
 
     void playSparks(Point place, double ratio = 1) { _impacts.playSparks(place, ratio); }

@@ -13,7 +13,6 @@
 namespace com::marrowjet::haf {
 
 using namespace world;
-using platform::Random;
 
 namespace {
 

@@ -125,11 +125,11 @@ void TargetArea::swallow(const std::shared_ptr<AbstractPhysObj>& object) {
     _swallowed.push_back(object);
     object->body->leaveSpace();
     const std::shared_ptr<gpu::DisplayObject> picture = object->graphic;
-    const Point lift{0, platform::Random::between(SWALLOW_LEAST_LIFT, SWALLOW_MOST_LIFT)};
+    const Point lift{0, Random::between(SWALLOW_LEAST_LIFT, SWALLOW_MOST_LIFT)};
     const Point goal = picture->position() + (position() - picture->position()) * SWALLOW_SHARE - lift;
-    platform::Tween(_lifetime)
+    Tween(_lifetime)
         .wait(SWALLOW_DELAY)
-        .to(SWALLOW_TIME, platform::Ease::QuadIn,
+        .to(SWALLOW_TIME, Ease::QuadIn,
             {{picture->xProperty(), goal.x}, {picture->yProperty(), goal.y}, {picture->scaleProperty(), SWALLOW_SCALE}})
         .onComplete([picture] { picture->removeFromParent(); });
 }

@@ -50,7 +50,7 @@ void AbstractOverlay::dismiss(std::initializer_list<const Signal<>*> outcomes) {
         return;
     }
     // The opener forgets the overlay in its callback.
-    platform::releaseLater(weak_from_this().lock());
+    releaseLater(weak_from_this().lock());
     _lifetime.end();
     removeFromParent();
     for (const Signal<>* outcome : outcomes) {

@@ -13,8 +13,8 @@ void ClipOverlay::loadClip(const std::string& name, Callback setUp, const std::s
 }
 
 void ClipOverlay::showClip(const std::string& name, const Callback& setUp, const std::string& prefix) {
-    _player = std::make_unique<flan::FlAnPlayer>(flan::clipAssetId(name), name, prefix);
-    addChild(_player->graphic);
+    _flAnPlayer = std::make_unique<flan::FlAnPlayer>(flan::clipAssetId(name), name, prefix);
+    addChild(_flAnPlayer->graphic);
     if (setUp) {
         setUp();
     }
@@ -22,15 +22,15 @@ void ClipOverlay::showClip(const std::string& name, const Callback& setUp, const
 }
 
 flan::FlAnPlayer& ClipOverlay::player() const {
-    assert(_player);
-    return *_player;
+    assert(_flAnPlayer);
+    return *_flAnPlayer;
 }
 
 flan::FlAnClick& ClipOverlay::clickHandler() {
-    if (!_click) {
-        _click = std::make_unique<flan::FlAnClick>(player(), stage());
+    if (!_flAnClick) {
+        _flAnClick = std::make_unique<flan::FlAnClick>(player(), stage());
     }
-    return *_click;
+    return *_flAnClick;
 }
 
 void ClipOverlay::addButton(std::string_view path, const Rect& area, Callback action) {
@@ -48,21 +48,21 @@ void ClipOverlay::update() {
 
 void ClipOverlay::handleClicks() {
     flan::FlAnClick::resetCursor();
-    if (_click && takesInput()) {
-        _click->update();
+    if (_flAnClick && takesInput()) {
+        _flAnClick->update();
     }
     flan::FlAnClick::applyCursor(stage());
 }
 
 void ClipOverlay::render() {
-    if (_player) {
-        _player->render();
+    if (_flAnPlayer) {
+        _flAnPlayer->render();
     }
 }
 
 void ClipOverlay::release() {
-    _click.reset();
-    _player.reset();
+    _flAnClick.reset();
+    _flAnPlayer.reset();
     _atlas.reset();
 }
 

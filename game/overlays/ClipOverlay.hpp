@@ -21,7 +21,7 @@ public:
     void update() override;
 
     /// True from the moment the clip shows until the overlay has closed.
-    [[nodiscard]] bool hasLoaded() const { return _player != nullptr; }
+    [[nodiscard]] bool hasLoaded() const { return _flAnPlayer != nullptr; }
 
 protected:
     using AbstractOverlay::AbstractOverlay;
@@ -51,8 +51,8 @@ protected:
 private:
     // In this order, so that each goes before what it stands on.
     std::optional<AtlasLease> _atlas;
-    std::unique_ptr<flan::FlAnPlayer> _player;
-    std::unique_ptr<flan::FlAnClick> _click;
+    std::unique_ptr<flan::FlAnPlayer> _flAnPlayer;
+    std::unique_ptr<flan::FlAnClick> _flAnClick;
 };
 
 } // namespace com::marrowjet::haf

@@ -9,9 +9,7 @@ class ErrorOverlay : public ClipOverlay {
 public:
     /// Each is a frame of the instance "error".
     enum class Code { ERROR_SIGN_IN = 1, ERROR_EARNED = 3, ERROR_AD_FAILED = 4 };
-    static constexpr Code ERROR_SIGN_IN = Code::ERROR_SIGN_IN;
-    static constexpr Code ERROR_EARNED = Code::ERROR_EARNED;
-    static constexpr Code ERROR_AD_FAILED = Code::ERROR_AD_FAILED;
+    using enum Code;
 
     ErrorOverlay(Code code, Callback onCloseCallback);
 };

@@ -6,8 +6,6 @@
 namespace com::marrowjet::haf {
 namespace {
 
-using platform::Ease;
-
 constexpr Rect STAGE{-360, -640, 720, 1280};
 constexpr double SHOWN_Y = STAGE.y;
 constexpr double HIDDEN_Y = STAGE.y + STAGE.height;
@@ -29,7 +27,7 @@ IDCardOverlay::IDCardOverlay(bool dodo, Callback onCloseCallback) : AbstractOver
 }
 
 void IDCardOverlay::slide(double y, Ease curve, Callback then) {
-    platform::Tween(_lifetime).to(SLIDE_TIME, curve, {{_idCard->yProperty(), y}}).onComplete(std::move(then));
+    Tween(_lifetime).to(SLIDE_TIME, curve, {{_idCard->yProperty(), y}}).onComplete(std::move(then));
 }
 
 void IDCardOverlay::release() {

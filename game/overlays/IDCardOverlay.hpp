@@ -15,7 +15,7 @@ public:
     explicit IDCardOverlay(bool dodo = false, Callback onCloseCallback = {});
 
 private:
-    void slide(double y, platform::Ease curve, Callback then);
+    void slide(double y, Ease curve, Callback then);
     void release() override;
 
     std::shared_ptr<gpu::Image> _idCard;

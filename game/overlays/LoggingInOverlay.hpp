@@ -9,7 +9,7 @@ class LoggingInOverlay : public ClipOverlay {
 public:
     /// Each is a frame of the instance "message".
     enum class Message { MESSAGE_LOGGING_IN = 1 };
-    static constexpr Message MESSAGE_LOGGING_IN = Message::MESSAGE_LOGGING_IN;
+    using enum Message;
 
     LoggingInOverlay(Message message, Callback onCloseCallback);
 

@@ -14,7 +14,6 @@ public:
     /// Fades in as soon as it can.
     TutorialOverlay(Page page, Callback onCloseCallback);
 
-    [[nodiscard]] Page page() const { return _frame; }
     void switchFrame(Page page);
 
     void show() { fade(true); }

@@ -9,8 +9,6 @@
 namespace com::marrowjet::haf {
 namespace {
 
-using platform::Ease;
-
 constexpr Seconds HALF_TIME{0.4};
 constexpr double COVERING_SCALE = 25;
 constexpr double POINT_SCALE = 0.01;
@@ -50,7 +48,7 @@ void BoneTransition::play(std::shared_ptr<screens::AbstractScreen> fromScreen,
                           std::shared_ptr<screens::AbstractScreen> toScreen) {
     AbstractTransition::play(std::move(fromScreen), std::move(toScreen));
     _shape = std::make_shared<gpu::Canvas>();
-    SHAPES.at(platform::Random::below(SHAPES.size()))(*_shape);
+    SHAPES.at(Random::below(SHAPES.size()))(*_shape);
 
     if (_showOut) {
         zoom(*_fromScreen, COVERING_SCALE, POINT_SCALE, Ease::QuadOut, [this] { swap(); });
@@ -80,8 +78,7 @@ void BoneTransition::zoom(screens::AbstractScreen& screen, double from, double t
     screenManager->display.addToGpu(_shape);
     setMaskOf(screen, _shape);
     _tween.stop();
-    _tween =
-        platform::Tween(_lifetime).to(HALF_TIME, curve, {{_shape->scaleProperty(), to}}).onComplete(std::move(then));
+    _tween = Tween(_lifetime).to(HALF_TIME, curve, {{_shape->scaleProperty(), to}}).onComplete(std::move(then));
 }
 
 } // namespace com::marrowjet::haf

@@ -25,12 +25,12 @@ protected:
 
 private:
     /// Shows the screen through the shape while that goes from one scale to the other.
-    void zoom(screens::AbstractScreen& screen, double from, double to, platform::Ease curve, Callback then);
+    void zoom(screens::AbstractScreen& screen, double from, double to, Ease curve, Callback then);
 
     bool _showOut;
     bool _showIn;
     std::shared_ptr<gpu::Canvas> _shape;
-    platform::Tween _tween;
+    Tween _tween;
 };
 
 } // namespace com::marrowjet::haf

@@ -5,9 +5,6 @@
 
 namespace com::marrowjet::haf {
 
-using platform::Ease;
-using platform::Tween;
-
 namespace {
 
 constexpr int FRAME_VALID = 1;

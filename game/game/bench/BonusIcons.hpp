@@ -48,7 +48,7 @@ private:
         Point position;
         Point goal; ///< Where `move` takes it.
         double scale = 1;
-        platform::Tween move;
+        Tween move;
     };
 
     /// The icon of the part in hand; null once all are in the column.
@@ -62,7 +62,7 @@ private:
     int _inColumn = 0;
     int _type = 0;
     bool _valid = true;
-    platform::Tween _scaling;
+    Tween _scaling;
     Lifetime _lifetime;
 };
 

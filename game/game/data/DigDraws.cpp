@@ -39,7 +39,7 @@ BoneData* DigDraws::partAt(const PartList& parts, double fraction) const {
 }
 
 BoneData* DigDraws::pick(const PartList& parts) const {
-    return partAt(parts, platform::Random::unit());
+    return partAt(parts, Random::unit());
 }
 
 BoneData* DigDraws::take(PartList& parts) const {
@@ -92,7 +92,7 @@ BoneData* DigDraws::pickEarlyHead() const {
 
 BoneData* DigDraws::pickAnyPart() const {
     const PartList locked = _catalogue.parts({.unlocked = false});
-    const bool sureFind = platform::Random::unit() < SURE_FIND_CHANCE && !locked.empty();
+    const bool sureFind = Random::unit() < SURE_FIND_CHANCE && !locked.empty();
     return pick(sureFind ? locked : _catalogue.parts({}));
 }
 

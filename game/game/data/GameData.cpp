@@ -195,7 +195,7 @@ void GameData::load() {
     if (!record) {
         freshStart();
     } else if (!readSaveRecord(*record)) {
-        platform::warn("[GameData.load] The saved game is damaged; keeping a copy and starting afresh");
+        warn("[GameData.load] The saved game is damaged; keeping a copy and starting afresh");
         save::SaveManager::saveMethod().keepDamagedCopy();
         freshStart();
     } else if (!holdsOwnedParts(heads, true) || !holdsOwnedParts(bones, false)) {

@@ -50,26 +50,26 @@ NudgeButtons::NudgeButtons(flan::FlAnPlayer& player, flan::FlAnClick& click, con
 }
 
 void NudgeButtons::setCount(int count) {
-    _count = std::clamp(count, 0, MOST_NUDGES);
-    _player.gotoAndStop(1 + _count, COUNT);
+    _nudges = std::clamp(count, 0, MOST_NUDGES);
+    _player.gotoAndStop(1 + _nudges, COUNT);
     updateEnabled();
 }
 
 void NudgeButtons::add() {
-    setCount(_count + 1);
+    setCount(_nudges + 1);
     _player.gotoAndPlay(1, PLUS, true);
 }
 
 void NudgeButtons::setShown(bool shown) {
-    _isShown = shown;
-    _slide.stop();
-    _slide = Tween(_lifetime).to(SLIDE_TIME, Ease::QuadOut, {{_offset, shown ? 0 : HIDDEN_OFFSET}});
-    _slide.onUpdate([this] { applyOffset(); });
+    _showingButtons = shown;
+    _nudgeTween.stop();
+    _nudgeTween = Tween(_lifetime).to(SLIDE_TIME, Ease::QuadOut, {{_offset, shown ? 0 : HIDDEN_OFFSET}});
+    _nudgeTween.onUpdate([this] { applyOffset(); });
     updateEnabled();
 }
 
 void NudgeButtons::update() {
-    if (_count == 0) {
+    if (_nudges == 0) {
         for (const Button& button : BUTTONS) {
             _player.gotoAndStop(USED_UP_FRAME, button.path);
         }
@@ -77,7 +77,7 @@ void NudgeButtons::update() {
 }
 
 void NudgeButtons::use(Nudge nudge) {
-    setCount(_count - 1);
+    setCount(_nudges - 1);
     _player.gotoAndPlay(2, FLASH, true);
     _player.setLooping(LOOPING_RESET, FLASH);
     _onNudge.dispatch(nudge);
@@ -85,7 +85,7 @@ void NudgeButtons::use(Nudge nudge) {
 
 void NudgeButtons::updateEnabled() {
     for (const Button& button : BUTTONS) {
-        _click.setEnabled(button.path, _isShown && _count > 0);
+        _click.setEnabled(button.path, _showingButtons && _nudges > 0);
     }
 }
 

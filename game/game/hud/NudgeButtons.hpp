@@ -11,7 +11,7 @@ class NudgeButtons {
 public:
     NudgeButtons(flan::FlAnPlayer& player, flan::FlAnClick& click, const Signal<Nudge>& onNudge);
 
-    [[nodiscard]] int count() const { return _count; }
+    [[nodiscard]] int count() const { return _nudges; }
     void setCount(int count);
     /// One more, with a flourish.
     void add();
@@ -30,10 +30,10 @@ private:
     flan::FlAnPlayer& _player;
     flan::FlAnClick& _click;
     const Signal<Nudge>& _onNudge;
-    int _count = 0;
-    bool _isShown = false;
+    int _nudges = 0;
+    bool _showingButtons = false;
     double _offset;
-    Tween _slide;
+    Tween _nudgeTween;
     Lifetime _lifetime;
 };
 

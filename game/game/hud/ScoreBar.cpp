@@ -31,7 +31,7 @@ ScoreBar::ScoreBar(flan::FlAnPlayer& player, bool visible) : _player(player) {
     for (const char* coin : {"bar.coin1", "bar.coin2", "bar.coin3", "bar.coin4"}) {
         _player.setOverridePosition(std::make_shared<Point>(MARKER_START), coin);
     }
-    for (Marker* marker : {&_score, &_best}) {
+    for (Marker* marker : {&_score, &_bestScore}) {
         marker->position = std::make_shared<Point>(MARKER_START);
         _player.setOverridePosition(marker->position, marker->path);
         GameHUD::setNum(marker->value, marker->path, _player);
@@ -43,7 +43,7 @@ void ScoreBar::setScore(int score) {
 }
 
 void ScoreBar::setBestScore(int bestScore) {
-    setValue(_best, bestScore);
+    setValue(_bestScore, bestScore);
 }
 
 void ScoreBar::setValue(Marker& marker, int value) {
@@ -51,8 +51,8 @@ void ScoreBar::setValue(Marker& marker, int value) {
         marker.value = value;
         GameHUD::setNum(value, marker.path, _player);
     }
-    moveMarker(_score, _best);
-    moveMarker(_best, _score);
+    moveMarker(_score, _bestScore);
+    moveMarker(_bestScore, _score);
 }
 
 void ScoreBar::moveMarker(Marker& marker, const Marker& other) {
@@ -64,13 +64,13 @@ void ScoreBar::moveMarker(Marker& marker, const Marker& other) {
 }
 
 void ScoreBar::setShown(bool shown) {
-    _slide.stop();
-    _slide = Tween(_lifetime).to(SLIDE_TIME, Ease::QuadOut, {{_slideOffset, shown ? 0 : HIDDEN_OFFSET}});
-    _slide.onUpdate([this] { applyOffset(); });
+    _barTween.stop();
+    _barTween = Tween(_lifetime).to(SLIDE_TIME, Ease::QuadOut, {{_slideOffset, shown ? 0 : HIDDEN_OFFSET}});
+    _barTween.onUpdate([this] { applyOffset(); });
 }
 
 void ScoreBar::followEdge(double edgeOffset) {
-    _edgeOffset = edgeOffset;
+    _helpOffsetX = edgeOffset;
     applyOffset();
 }
 
@@ -79,10 +79,10 @@ void ScoreBar::applyOffset() {
 }
 
 double ScoreBar::offset() const {
-    if (_edgeOffset > ROOMY_EDGE) {
+    if (_helpOffsetX > ROOMY_EDGE) {
         return _slideOffset;
     }
-    return _edgeOffset < ROOMY_EDGE ? _edgeOffset : 0;
+    return _helpOffsetX < ROOMY_EDGE ? _helpOffsetX : 0;
 }
 
 } // namespace com::marrowjet::haf

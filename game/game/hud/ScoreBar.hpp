@@ -36,10 +36,10 @@ private:
 
     flan::FlAnPlayer& _player;
     Marker _score{"bar.barScore"};
-    Marker _best{"bar.bestScore"};
-    double _edgeOffset = 0;
+    Marker _bestScore{"bar.bestScore"};
+    double _helpOffsetX = 0;
     double _slideOffset = 0;
-    Tween _slide;
+    Tween _barTween;
     Lifetime _lifetime;
 };
 

@@ -32,7 +32,7 @@ gpu::TexturePtr art(std::string_view name) {
 
 } // namespace
 
-DinoPreview::DinoPreview() : _texture(std::make_shared<gpu::RenderTexture>(TEXTURE_SIZE, TEXTURE_SIZE)) {
+DinoPreview::DinoPreview() : _secondDinoTexture(std::make_shared<gpu::RenderTexture>(TEXTURE_SIZE, TEXTURE_SIZE)) {
     const auto addImage = [this](gpu::TexturePtr texture, Point place, double scale, double alpha) {
         auto image = add<gpu::Image>(std::move(texture));
         image->setPosition(place);
@@ -41,10 +41,10 @@ DinoPreview::DinoPreview() : _texture(std::make_shared<gpu::RenderTexture>(TEXTU
         return image;
     };
     addImage(art("secondback"), BACK_PLACE, ART_SCALE, 1);
-    addImage(_texture, TEXTURE_PLACE, TEXTURE_SCALE, 1);
+    addImage(_secondDinoTexture, TEXTURE_PLACE, TEXTURE_SCALE, 1);
     addImage(art("worth"), WORTH_PLACE, ART_SCALE, CAPTION_ALPHA);
-    _digit = addImage(art("num1"), DIGIT_PLACE, ART_SCALE, CAPTION_ALPHA);
-    _points = addImage(art("point"), POINTS_PLACE, ART_SCALE, CAPTION_ALPHA);
+    _secondDinoNumImage = addImage(art("num1"), DIGIT_PLACE, ART_SCALE, CAPTION_ALPHA);
+    _secondDinoPointsImage = addImage(art("point"), POINTS_PLACE, ART_SCALE, CAPTION_ALPHA);
     setY(HIDDEN_Y);
     setVisible(false);
 
@@ -53,13 +53,13 @@ DinoPreview::DinoPreview() : _texture(std::make_shared<gpu::RenderTexture>(TEXTU
 }
 
 void DinoPreview::showSecondDino() {
-    _isShown = true;
+    _showingSecondDino = true;
     setVisible(true);
     slideTo(SHOWN_Y);
 }
 
 void DinoPreview::hideSecondDino() {
-    _isShown = false;
+    _showingSecondDino = false;
     slideTo(HIDING_Y);
     _slide.onComplete([this] { setVisible(false); });
 }
@@ -82,8 +82,8 @@ void DinoPreview::drawSecondDino(const DinoPhysObj& dinosaur, const BonePhysObj*
 }
 
 void DinoPreview::showWorth(int worth) {
-    _digit->setTexture(art("num" + std::to_string(std::clamp(worth, 1, HIGHEST_WORTH))));
-    _points->setTexture(art(worth > 1 ? "points" : "point"));
+    _secondDinoNumImage->setTexture(art("num" + std::to_string(std::clamp(worth, 1, HIGHEST_WORTH))));
+    _secondDinoPointsImage->setTexture(art(worth > 1 ? "points" : "point"));
 }
 
 void DinoPreview::paintSubjects() {
@@ -94,9 +94,9 @@ void DinoPreview::paintSubjects() {
     const Matrix view = Matrix::translation(-dinosaur.x(), -dinosaur.y())
                             .then(Matrix::scaling(1 / TEXTURE_SCALE, 1 / TEXTURE_SCALE))
                             .then(Matrix::translation(TEXTURE_SIZE / 2.0, TEXTURE_SIZE / 2.0));
-    _texture->clear();
+    _secondDinoTexture->clear();
     for (const auto& subject : _subjects) {
-        _texture->draw(*subject, subject->transformationMatrix().then(view));
+        _secondDinoTexture->draw(*subject, subject->transformationMatrix().then(view));
     }
     _subjects.clear();
 }

@@ -14,7 +14,7 @@ public:
 
     void showSecondDino();
     void hideSecondDino();
-    [[nodiscard]] bool isShown() const { return _isShown; }
+    [[nodiscard]] bool isShown() const { return _showingSecondDino; }
 
     /// Shows these two as they are in this frame; `heldBone` may be null.
     void drawSecondDino(const DinoPhysObj& dinosaur, const BonePhysObj* heldBone);
@@ -24,12 +24,12 @@ private:
     void showWorth(int worth);
     void paintSubjects();
 
-    std::shared_ptr<gpu::RenderTexture> _texture;
-    std::shared_ptr<gpu::Image> _digit;
-    std::shared_ptr<gpu::Image> _points;
+    std::shared_ptr<gpu::RenderTexture> _secondDinoTexture;
+    std::shared_ptr<gpu::Image> _secondDinoNumImage;
+    std::shared_ptr<gpu::Image> _secondDinoPointsImage;
     /// What is yet to be drawn into the texture, the dinosaur first.
     std::vector<std::shared_ptr<gpu::DisplayObject>> _subjects;
-    bool _isShown = false;
+    bool _showingSecondDino = false;
     Tween _slide;
     Lifetime _lifetime;
 };

@@ -42,7 +42,7 @@ void Hints::onBoneScrewedOn() {
     if (GameData::isFirstRun()) {
         showBenchHints(true);
     } else {
-        _bench.showTutScroll();
+        _constructionArea.showTutScroll();
     }
 }
 
@@ -72,18 +72,18 @@ void Hints::onNextHead() {
 }
 
 void Hints::open(Page page) {
-    _tutorialOverlay = _layer.add<TutorialOverlay>(page, _lifetime.guard([this] { _tutorialOverlay.reset(); }));
+    _tutorialOverlay = _layer.add<TutorialOverlay>(page, _lifetime.guard([this] { onCloseTutorial(); }));
 }
 
 void Hints::showBenchHints(bool show) {
     if (!show) {
-        _bench.hideTutScroll();
-        _bench.hideDragArrows();
+        _constructionArea.hideTutScroll();
+        _constructionArea.hideDragArrows();
     } else if (isTeachingToBuild()) {
-        _bench.showDragArrows(true, false);
+        _constructionArea.showDragArrows(true, false);
     } else {
-        _bench.showTutScroll();
-        _bench.showDragArrows(GameData::isFirstRun(), true);
+        _constructionArea.showTutScroll();
+        _constructionArea.showDragArrows(GameData::isFirstRun(), true);
     }
 }
 

@@ -11,7 +11,7 @@ class GameHUD;
 /// The first run shows how to build, how to aim and what to avoid; the second has one page.
 class Hints {
 public:
-    Hints(LevelScene& scene, GameHUD& hud) : _layer(*scene.hintPages), _bench(*scene.bench), _gameHUD(hud) {}
+    Hints(LevelScene& scene, GameHUD& hud) : _layer(*scene.hintPages), _constructionArea(*scene.bench), _gameHUD(hud) {}
 
     /// Once a frame.
     void update();
@@ -29,10 +29,11 @@ public:
 
 private:
     void open(TutorialOverlay::Page page);
+    void onCloseTutorial() { _tutorialOverlay.reset(); }
     void showBenchHints(bool show);
 
     gpu::Sprite& _layer;
-    ConstructionArea& _bench;
+    ConstructionArea& _constructionArea;
     GameHUD& _gameHUD;
     std::shared_ptr<TutorialOverlay> _tutorialOverlay;
     bool _shownAim = false;

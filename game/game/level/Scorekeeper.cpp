@@ -13,58 +13,60 @@ namespace {
 constexpr Point SCORE_LIFT{0, -30};
 constexpr int RATTLE_FRAMES = 50;
 
-constexpr int COIN_SOUNDS = 3;
 constexpr int HIGHEST_SCORE_SOUND = 6;
 constexpr Milliseconds BABY_SOUND_DELAY{300};
 constexpr Milliseconds EATEN_EGG_SOUND_DELAY{600};
+
+void onScoreFinished(int score) {
+    GameData::roundScore += score;
+}
 
 } // namespace
 
 Scorekeeper::Scorekeeper(const gpu::DisplayObject& level, GameHUD& hud, GamePhysics& physicsWorld, TargetZones& zones,
                          FieldStock& field)
-    : _level(level), _gameHUD(hud), _physics(physicsWorld), _good(*zones.good), _bad(*zones.bad), _field(field) {
+    : _level(level),
+      _gameHUD(hud),
+      _physics(physicsWorld),
+      _targetGood(*zones.good),
+      _targetBad(*zones.bad),
+      _field(field) {
     _physics.onCoinScore.add(_lifetime, [this](CoinPhysObj& coin) { onCoinScored(coin); });
-    _good.onCoinScored.add(_lifetime, [this](CoinPhysObj& coin) { onCoinScored(coin); });
-    _good.onBallScored.add(_lifetime, [this](BallPhysObj& egg) {
-        sendScore(egg, 1);
-        egg.hatch();
-    });
-    _good.onDinoScored.add(_lifetime, [this](DinoPhysObj& dinosaur) {
-        sendScore(dinosaur, dinosaur.score);
-        dinosaur.rattleCount = RATTLE_FRAMES;
-    });
-    _bad.onCoinDestroyed.add(_lifetime, [this](CoinPhysObj& coin) { _field.remove(coin); });
-    _bad.onBallDestroyed.add(_lifetime, [this](BallPhysObj& egg) { _field.remove(egg); });
+    _targetGood.onCoinScored.add(_lifetime, [this](CoinPhysObj& coin) { onCoinScored(coin); });
+    _targetGood.onBallScored.add(_lifetime, [this](BallPhysObj& egg) { onBallScored(egg); });
+    _targetGood.onDinoScored.add(_lifetime, [this](DinoPhysObj& dinosaur) { onDinoScored(dinosaur); });
+    _targetBad.onCoinDestroyed.add(_lifetime, [this](CoinPhysObj& coin) { _field.remove(coin); });
+    _targetBad.onBallDestroyed.add(_lifetime, [this](BallPhysObj& egg) { _field.remove(egg); });
 }
 
 void Scorekeeper::applyGoodZone() {
-    _good.effect(_physics);
-    if (_good.coinsAffected > 0) {
-        playRandomSfx("coincollect", COIN_SOUNDS);
+    _targetGood.effect(_physics);
+    if (_targetGood.coinsAffected > 0) {
+        playCoinCollect();
     }
-    if (_good.ballsAffected > 0 || _good.dinosAffected > 0) {
+    if (_targetGood.ballsAffected > 0 || _targetGood.dinosAffected > 0) {
         playSfx("scorepoint" + std::to_string(_scoreSoundCount));
         _scoreSoundCount = std::min(_scoreSoundCount + 1, HIGHEST_SCORE_SOUND);
     }
-    if (_good.ballsAffected > 0) {
+    if (_targetGood.ballsAffected > 0) {
         playSfx("eggopen");
         _lifetime.after(BABY_SOUND_DELAY, [] { playSfx("babydinosaurs"); });
     }
 }
 
 void Scorekeeper::applyBadZone() {
-    showReward(rewardForEggsScored(_good.ballsAffected));
-    _bad.effect(_physics);
-    if (_bad.enabled()) {
-        playSfx(_bad.isRect() ? "horizontalchomp" : "lavadino");
+    showReward(rewardForEggsScored(_targetGood.ballsAffected));
+    _targetBad.effect(_physics);
+    if (_targetBad.enabled()) {
+        playSfx(_targetBad.isRect() ? "horizontalchomp" : "lavadino");
     }
-    if (_bad.ballsAffected > 0) {
+    if (_targetBad.ballsAffected > 0) {
         _lifetime.after(EATEN_EGG_SOUND_DELAY, [] { playSfx("eggopen"); });
     }
 }
 
 void Scorekeeper::rewardEatenEggs() {
-    showReward(rewardForEggsEaten(_bad.ballsAffected));
+    showReward(rewardForEggsEaten(_targetBad.ballsAffected));
 }
 
 void Scorekeeper::closeRound(const std::vector<Bonuses>& dinosaurs) {
@@ -92,9 +94,19 @@ void Scorekeeper::onCoinScored(CoinPhysObj& coin) {
     }
 }
 
+void Scorekeeper::onBallScored(BallPhysObj& egg) {
+    sendScore(egg, 1);
+    egg.hatch();
+}
+
+void Scorekeeper::onDinoScored(DinoPhysObj& dinosaur) {
+    sendScore(dinosaur, dinosaur.score);
+    dinosaur.rattleCount = RATTLE_FRAMES;
+}
+
 void Scorekeeper::sendScore(const AbstractPhysObj& object, int score) {
     const Point from = _level.position() + object.graphic->position() + SCORE_LIFT;
-    _gameHUD.showScore(from, score, [](int landed) { GameData::roundScore += landed; });
+    _gameHUD.showScore(from, score, onScoreFinished);
 }
 
 void Scorekeeper::showReward(std::optional<int> type) {

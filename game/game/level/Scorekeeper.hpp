@@ -25,14 +25,16 @@ public:
 
 private:
     void onCoinScored(CoinPhysObj& coin);
+    void onBallScored(BallPhysObj& egg);
+    void onDinoScored(DinoPhysObj& dinosaur);
     void sendScore(const AbstractPhysObj& object, int score);
     void showReward(std::optional<int> type);
 
     const gpu::DisplayObject& _level;
     GameHUD& _gameHUD;
     GamePhysics& _physics;
-    TargetArea& _good;
-    TargetArea& _bad;
+    TargetArea& _targetGood;
+    TargetArea& _targetBad;
     FieldStock& _field;
     int _scoreSoundCount = 1;
     Lifetime _lifetime;

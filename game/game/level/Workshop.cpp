@@ -11,7 +11,7 @@
 namespace com::marrowjet::haf {
 namespace {
 
-constexpr std::array<Point, Workshop::SLOTS> SLOT_PLACES{
+constexpr std::array<Point, ConstructionArea::SLOTS> SLOT_PLACES{
     Point{-280, 790 + world::ALLEY_LENGTH},
     Point{280, 790 + world::ALLEY_LENGTH},
     Point{-280, 960 + world::ALLEY_LENGTH},
@@ -33,9 +33,9 @@ void dropSilently(AbstractPhysObj& object) {
 } // namespace
 
 Workshop::Workshop(GamePhysics& physicsWorld, LevelScene& scene, LevelCamera& camera, Hints& hints)
-    : _physics(physicsWorld), _scene(scene), _bench(*scene.bench), _camera(camera), _hints(hints) {
+    : _physics(physicsWorld), _scene(scene), _constructionArea(*scene.bench), _camera(camera), _hints(hints) {
     _physics.onBonePickUpDown.add(_lifetime, [this](const BoneData& bone, bool up) { onBonePickUpDown(bone, up); });
-    _physics.onBoneValid.add(_lifetime, [this](bool valid) { _bench.setBonusValid(valid); });
+    _physics.onBoneValid.add(_lifetime, [this](bool valid) { _constructionArea.setBonusValid(valid); });
     _physics.onConstruction.add(_lifetime, [this](int slot) { onConstruction(slot); });
     _physics.onDinoPickUpDown.add(_lifetime, [this](bool up) { onDinoPickUpDown(up); });
     refillSlots();
@@ -72,8 +72,8 @@ void Workshop::addHead(int headSlot, bool dropIn) {
     GameData::dinoLayouts(headSlot).push_back(dinosaur->layout);
 
     _isFirstBonePickedUp = false;
-    _bench.resetBonus();
-    _bench.showBonus(bonusOf(head).type);
+    _constructionArea.resetBonus();
+    _constructionArea.showBonus(bonusOf(head).type);
 }
 
 void Workshop::addBone(int slot) {
@@ -89,22 +89,22 @@ void Workshop::addBone(int slot) {
 }
 
 void Workshop::addBones() {
-    for (int slot = 1; slot <= SLOTS; ++slot) {
+    for (int slot = 1; slot <= ConstructionArea::SLOTS; ++slot) {
         addBone(slot);
     }
 }
 
 void Workshop::refillSlots() {
-    for (int slot = 1; slot <= SLOTS; ++slot) {
-        bonesLeft(slot) = BONES_PER_SLOT;
-        _bench.setRemainingBones(slot, BONES_PER_SLOT);
+    for (int slot = 1; slot <= ConstructionArea::SLOTS; ++slot) {
+        bonesLeft(slot) = ConstructionArea::BONES_PER_SLOT;
+        _constructionArea.setRemainingBones(slot, bonesLeft(slot));
     }
 }
 
 void Workshop::onThrow() {
     _hints.onThrow();
-    _bench.throwDino();
-    _bench.slideBonuses();
+    _constructionArea.throwDino();
+    _constructionArea.slideBonuses();
     _bones.clear();
 }
 
@@ -134,24 +134,24 @@ void Workshop::onBonePickUpDown(const BoneData& bone, bool up) {
     _hints.onBonePickUpDown(up);
     _camera.canDrag = !up && !_hints.isTeachingToBuild();
     if (up) {
-        _bench.pickUpBone(bone.boneID);
-        _bench.showBonus(bonusOf(bone).type);
+        _constructionArea.pickUpBone(bone.boneID);
+        _constructionArea.showBonus(bonusOf(bone).type);
         _scene.preview->showSecondDino();
     } else {
-        _bench.putDownBone();
-        _bench.hideBonus();
+        _constructionArea.putDownBone();
+        _constructionArea.hideBonus();
         hidePreview();
     }
 }
 
 void Workshop::onConstruction(int slot) {
     std::erase_if(_bones, [](const auto& bone) { return bone->placed; });
-    _bench.showConstructuion();
-    _bench.addBonus();
-    _bench.putDownBone();
+    _constructionArea.showConstructuion();
+    _constructionArea.addBonus();
+    _constructionArea.putDownBone();
     hidePreview();
     _camera.canDrag = true;
-    _bench.setRemainingBones(slot, --bonesLeft(slot));
+    _constructionArea.setRemainingBones(slot, --bonesLeft(slot));
     addBone(slot);
     _hints.onBoneScrewedOn();
 }
@@ -161,9 +161,9 @@ void Workshop::onDinoPickUpDown(bool up) {
     _camera.canDrag = !up;
     if (up) {
         fileHeadIcon();
-        _bench.pickUpDino();
+        _constructionArea.pickUpDino();
     } else {
-        _bench.putDownDino();
+        _constructionArea.putDownDino();
         _camera.jumpToBench();
     }
 }
@@ -171,7 +171,7 @@ void Workshop::onDinoPickUpDown(bool up) {
 /// The head's icon is shown large until the player first touches something.
 void Workshop::fileHeadIcon() {
     if (!std::exchange(_isFirstBonePickedUp, true)) {
-        _bench.addBonus();
+        _constructionArea.addBonus();
     }
 }
 

@@ -17,13 +17,9 @@ public:
     using Dinosaurs = std::vector<std::shared_ptr<DinoPhysObj>>;
     using Bones = std::vector<std::shared_ptr<BonePhysObj>>;
 
-    /// Slots count from 1: top left, top right, bottom left, bottom right.
-    static constexpr int SLOTS = 4;
-    static constexpr int BONES_PER_SLOT = 2;
-
     Workshop(GamePhysics& physicsWorld, LevelScene& scene, LevelCamera& camera, Hints& hints);
 
-    /// Each frame of the build stage, before the world steps.
+    /// Each frame, before the world steps.
     void updatePreview();
     /// Each frame, after it has.
     void updateBones();
@@ -58,13 +54,13 @@ private:
 
     GamePhysics& _physics;
     LevelScene& _scene;
-    ConstructionArea& _bench;
+    ConstructionArea& _constructionArea;
     LevelCamera& _camera;
     Hints& _hints;
 
     Dinosaurs _dinosaurs;
     Bones _bones;
-    std::array<int, SLOTS> _boneCounts{};
+    std::array<int, ConstructionArea::SLOTS> _boneCounts{};
     bool _isFirstBonePickedUp = false;
     Lifetime _lifetime;
 };

@@ -31,29 +31,29 @@ std::uint32_t blend(std::uint32_t from, std::uint32_t to, double share) {
 
 void ZoneGlow::light(DinoPhysObj& dinosaur, TargetZones::Membership zones) {
     dinosaur.glow->setVisible(zones.good || zones.bad);
-    dinosaur.glow->setAlpha(zones.bad && !zones.good ? _alpha : 1);
-    dinosaur.setColor(!zones.bad ? goodColour : zones.good ? _bothColour : badColour);
+    dinosaur.glow->setAlpha(zones.bad && !zones.good ? _glowPulseAmount : 1);
+    dinosaur.setColor(!zones.bad ? goodColour : zones.good ? bothColour : badColour);
     _dinoIn = _dinoIn || zones.bad;
 }
 
 void ZoneGlow::pulse() {
-    _time += RADIANS_PER_FRAME;
-    const double level = (std::sin(_time) + 1) / 2;
-    if (level > BEAT_ABOVE && !_hasBeaten) {
+    _glowPulseTime += RADIANS_PER_FRAME;
+    const double level = (std::sin(_glowPulseTime) + 1) / 2;
+    if (level > BEAT_ABOVE && !_glowPulseBeat) {
         beat();
     } else if (level < REARM_BELOW) {
-        _hasBeaten = false;
+        _glowPulseBeat = false;
     }
-    _alpha = 1 - level;
-    _bothColour = blend(badColour, goodColour, level);
+    _glowPulseAmount = 1 - level;
+    bothColour = blend(badColour, goodColour, level);
     _dinoIn = false;
 }
 
 void ZoneGlow::beat() {
-    _hasBeaten = true;
-    _volume = _dinoIn ? std::min(_volume + VOLUME_STEP, LOUDEST) : QUIETEST;
+    _glowPulseBeat = true;
+    _glowPulseVolume = _dinoIn ? std::min(_glowPulseVolume + VOLUME_STEP, LOUDEST) : QUIETEST;
     if (_dinoIn) {
-        playSfx("lava pulse sfx", _volume * VOLUME_SCALE);
+        playSfx("lava pulse sfx", _glowPulseVolume * VOLUME_SCALE);
     }
 }
 

@@ -16,16 +16,18 @@ public:
     /// Each frame, after that.
     void pulse();
 
+    /// For a dinosaur in both zones; it pulses between the other two.
+    std::uint32_t bothColour = badColour;
+
 private:
     static constexpr double QUIETEST = 0.2;
 
     void beat();
 
-    std::uint32_t _bothColour = badColour;
-    double _time = 0;
-    double _alpha = 1;
-    double _volume = QUIETEST;
-    bool _hasBeaten = false;
+    double _glowPulseTime = 0; ///< In radians.
+    double _glowPulseAmount = 1;
+    double _glowPulseVolume = QUIETEST;
+    bool _glowPulseBeat = false;
     bool _dinoIn = false;
 };
 

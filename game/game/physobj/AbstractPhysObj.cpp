@@ -49,8 +49,8 @@ void AbstractPhysObj::drop(bool sound) {
     if (sound) {
         _lifetime.after(LANDING_SOUND_DELAY, [] { playSfx("egglandfromdropped"); });
     }
-    platform::Tween(_lifetime).to(DROP_TIME, platform::Ease::BounceOut, {{dropY, 0}});
-    platform::Tween(_lifetime).to(FADE_TIME, platform::Ease::Linear, {{graphic->alphaProperty(), 1}});
+    Tween(_lifetime).to(DROP_TIME, Ease::BounceOut, {{dropY, 0}});
+    Tween(_lifetime).to(FADE_TIME, Ease::Linear, {{graphic->alphaProperty(), 1}});
 }
 
 void AbstractPhysObj::leavePlay() {

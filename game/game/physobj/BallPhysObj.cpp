@@ -10,7 +10,6 @@
 namespace com::marrowjet::haf {
 
 using flan::FlAnPlayer;
-using platform::Random;
 
 namespace {
 
@@ -78,8 +77,8 @@ void BallPhysObj::releaseBaby() {
     const Seconds time{Random::between(BABY_FASTEST_SECONDS, BABY_SLOWEST_SECONDS)};
     _babyRun.stop();
     // Drawn from here and not from `update`, so that it runs on after the bad zone has eaten its egg.
-    _babyRun = platform::Tween(_lifetime)
-                   .to(time, platform::Ease::QuadIn, {{baby.xProperty(), goal.x}, {baby.yProperty(), goal.y}})
+    _babyRun = Tween(_lifetime)
+                   .to(time, Ease::QuadIn, {{baby.xProperty(), goal.x}, {baby.yProperty(), goal.y}})
                    .onUpdate([this] { _baby->render(); })
                    .onComplete([this] { showBaby(false); });
 }

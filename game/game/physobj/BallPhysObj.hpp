@@ -26,7 +26,7 @@ private:
     void mendShell();
 
     std::unique_ptr<flan::FlAnPlayer> _baby;
-    platform::Tween _babyRun;
+    Tween _babyRun;
 };
 
 } // namespace com::marrowjet::haf

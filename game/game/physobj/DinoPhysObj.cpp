@@ -132,7 +132,7 @@ void DinoPhysObj::setScale(double newScale) {
 }
 
 void DinoPhysObj::rattle() {
-    const auto jolt = [this](double size) { return (platform::Random::unit() - 0.5) * rattleCount * size; };
+    const auto jolt = [this](double size) { return (Random::unit() - 0.5) * rattleCount * size; };
     _overridePosition = true;
     graphic->setPosition(body->position() + Point{jolt(RATTLE_DISTANCE), jolt(RATTLE_DISTANCE)});
     graphic->setRotation(body->rotation() + jolt(RATTLE_ANGLE));

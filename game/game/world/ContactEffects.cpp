@@ -15,7 +15,6 @@ namespace {
 
 constexpr int EGG_SOUNDS = 5;
 constexpr int BONE_SOUNDS = 3;
-constexpr int COIN_SOUNDS = 3;
 
 void playHit(const physics::Body& body, double volume) {
     if (body.hasTag(TAG_EGG)) {
@@ -46,7 +45,7 @@ void listenToContacts(physics::Space& space, WorldSignals& signals, Lifetime& ow
     onHit(TAG_DINOSAUR, TAG_COIN).add(owner, [&signals](const physics::Interaction& hit) {
         if (const auto coin = AbstractPhysObj::ownerOf<CoinPhysObj>(hit.second); coin && !coin->collected) {
             signals.onCoinScore.dispatch(*coin);
-            playRandomSfx("coincollect", COIN_SOUNDS);
+            playCoinCollect();
         }
     });
 }

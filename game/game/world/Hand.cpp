@@ -70,12 +70,12 @@ void Hand::hold(const std::shared_ptr<physics::Body>& body) {
 }
 
 void Hand::takeBone(std::shared_ptr<BonePhysObj> bone) {
-    _bone = std::move(bone);
-    hold(_bone->body);
-    if (gpu::Sprite* const layer = _bone->graphic->parent()) {
-        layer->addChild(_bone->graphic);
+    _currentBone = std::move(bone);
+    hold(_currentBone->body);
+    if (gpu::Sprite* const layer = _currentBone->graphic->parent()) {
+        layer->addChild(_currentBone->graphic);
     }
-    _signals.onBonePickUpDown.dispatch(_bone->boneData, true);
+    _signals.onBonePickUpDown.dispatch(_currentBone->boneData, true);
 }
 
 void Hand::takeDinosaur(DinoPhysObj& dinosaur) {
@@ -96,7 +96,7 @@ void Hand::release(DinoPhysObj* dinosaur) {
 }
 
 void Hand::screwOn(DinoPhysObj& dinosaur) {
-    const std::shared_ptr<BonePhysObj> bone = std::exchange(_bone, nullptr);
+    const std::shared_ptr<BonePhysObj> bone = std::exchange(_currentBone, nullptr);
     const Point nail = *std::exchange(_attachPoint, std::nullopt) - dinosaur.body->position();
     playRandomSfx("connectbone", SCREW_SOUNDS);
     dinosaur.addBone(bone, nail);
@@ -107,9 +107,9 @@ void Hand::screwOn(DinoPhysObj& dinosaur) {
 void Hand::letGo() {
     _joint->body = nullptr;
     _holdsDinosaur = false;
-    if (_bone) {
+    if (_currentBone) {
         clearFit();
-        const std::shared_ptr<BonePhysObj> bone = std::exchange(_bone, nullptr);
+        const std::shared_ptr<BonePhysObj> bone = std::exchange(_currentBone, nullptr);
         bone->returnToOrigin();
         _signals.onBonePickUpDown.dispatch(bone->boneData, false);
         _signals.onShowDragArrows.dispatch();
@@ -117,7 +117,7 @@ void Hand::letGo() {
 }
 
 bool Hand::isHeldBoneOnDinosaur(const Interaction& meeting) const {
-    if (!_bone || _bone->body.get() != &meeting.first) {
+    if (!_currentBone || _currentBone->body.get() != &meeting.first) {
         return false;
     }
     const auto dinosaur = AbstractPhysObj::ownerOf<DinoPhysObj>(meeting.second);
@@ -126,18 +126,18 @@ bool Hand::isHeldBoneOnDinosaur(const Interaction& meeting) const {
 
 void Hand::judgeFit(const std::vector<physics::Region>& overlaps) {
     _attachPoint = overlaps.front().centroid;
-    const bool valid = isValidFit(totalArea(overlaps), _bone->overlapSize);
-    if (std::exchange(_bone->valid, valid) != valid) {
+    const bool valid = isValidFit(totalArea(overlaps), _currentBone->overlapSize);
+    if (std::exchange(_currentBone->valid, valid) != valid) {
         playSfx(valid ? "bonus activate ding" : "bonus deactivate");
     }
-    _bone->showGlow(valid ? VALID_COLOUR : INVALID_COLOUR);
+    _currentBone->showGlow(valid ? VALID_COLOUR : INVALID_COLOUR);
     _signals.onBoneValid.dispatch(valid);
 }
 
 void Hand::clearFit() {
     _attachPoint.reset();
-    _bone->valid = false;
-    _bone->hideGlow();
+    _currentBone->valid = false;
+    _currentBone->hideGlow();
 }
 
 } // namespace com::marrowjet::haf

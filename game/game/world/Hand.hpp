@@ -27,7 +27,7 @@ public:
     /// Loses hold without the player's doing: a bone goes back to its spot wherever it is.
     void letGo();
 
-    [[nodiscard]] BonePhysObj* heldBone() const { return _bone.get(); }
+    [[nodiscard]] BonePhysObj* heldBone() const { return _currentBone.get(); }
     [[nodiscard]] bool holdsDinosaur() const { return _holdsDinosaur; }
 
 private:
@@ -42,7 +42,7 @@ private:
     physics::Space& _space;
     WorldSignals& _signals;
     std::shared_ptr<physics::PivotJoint> _joint;
-    std::shared_ptr<BonePhysObj> _bone;
+    std::shared_ptr<BonePhysObj> _currentBone;
     std::optional<Point> _attachPoint; ///< While the held bone overlaps the dinosaur.
     bool _holdsDinosaur = false;
     Lifetime _lifetime;

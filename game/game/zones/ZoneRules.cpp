@@ -7,8 +7,6 @@
 
 namespace com::marrowjet::haf {
 
-using platform::Random;
-
 namespace {
 
 double halfHeight(const ZoneShape& zone) {

@@ -1,4 +1,5 @@
 #include "framework/flan/player/FlAnPlayerController.hpp"
+#include "game/overlays/BoneInfoOverlay.hpp"
 #include "game/screens/game/RunTotals.hpp"
 #include "game/screens/menus/MenuScreen.hpp"
 #include "tests/game/play/RunFixture.hpp"
@@ -12,6 +13,7 @@ using platform::Pending;
 constexpr Point QUIT_BUTTON{-225, -595};
 constexpr Point BACK_BUTTON{-125, 265};
 constexpr Point MENU_BUTTON{125, 265};
+constexpr Point HEAD_ICON{115, 200};
 
 /// A timer fires in the first tick by which it is due, so a chain of them may lose a tick or two.
 testing::Matcher<long> lasts(int milliseconds) {
@@ -182,6 +184,20 @@ TEST_F(Play, StandsStillAndTakesNoTouchesUnderTheQuitPanel) {
     tap(BACK_BUTTON);
     tick(1);
     EXPECT_LT(dinosaur.body->position().y, place.y);
+}
+
+TEST_F(Play, TakesNoTouchesUnderABonusCardOpenedAsTheCameraComesDown) {
+    startRun();
+    clearField();
+    land(GOOD);
+    tickUntil([this] { return level().gameStage() == GameStage::Build; });
+    tick(55);
+    tap(HEAD_ICON + Point{0, level().y() - LevelCamera::BENCH_VIEW});
+    tick(30);
+    ASSERT_TRUE(shows<BoneInfoOverlay>());
+    EXPECT_FALSE(level().isAwaitingThrow());
+    tap({0, 0});
+    EXPECT_TRUE(level().isAwaitingThrow());
 }
 
 TEST_F(Play, MovesItsCornerButtonsWithTheEdgeOfTheScreen) {
