@@ -7,15 +7,22 @@
 #include "platform/gpu/Display.hpp"
 
 namespace com::marrowjet::haf {
+namespace {
 
 using resize::ResizableStage;
 
+void showUnderNotices(gpu::Sprite& layer, std::shared_ptr<ServiceView> page) {
+    layer.addChildAt(std::move(page), 0);
+}
+
+} // namespace
+
 void DesktopViews::showAchievements(const std::set<std::string>& unlockedIds, Callback onDismissed) {
-    layer().add<AchievementsView>(unlockedIds, std::move(onDismissed));
+    showUnderNotices(layer(), std::make_shared<AchievementsView>(unlockedIds, std::move(onDismissed)));
 }
 
 void DesktopViews::showLeaderboard(const std::vector<int>& scores, std::optional<int> latest, Callback onDismissed) {
-    layer().add<LeaderboardView>(scores, latest, std::move(onDismissed));
+    showUnderNotices(layer(), std::make_shared<LeaderboardView>(scores, latest, std::move(onDismissed)));
 }
 
 void DesktopViews::announceAchievement(const std::string& id) {
