@@ -37,7 +37,7 @@ public:
         };
         return addPressListener(owner, key, call, doublePress, holdRepeat);
     }
-    static void unregisterKeyPress(Connection registration) { registration.cancel(); }
+    static void unregisterKeyPress(const Connection& registration) { registration.cancel(); }
     static void clearKeyPresses();
 
     /// Registering again drops the controller's keys.

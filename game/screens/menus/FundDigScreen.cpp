@@ -1,5 +1,6 @@
 #include "game/screens/menus/FundDigScreen.hpp"
 
+#include "framework/flan/player/FlAnPlayerController.hpp"
 #include "game/Analytics.hpp"
 #include "game/RatePromptTexts.hpp"
 #include "game/audio/Sfx.hpp"
@@ -93,6 +94,8 @@ void FundDigScreen::enterStart(AbstractScreen* oldScreen) {
 
 void FundDigScreen::enterFinish(AbstractScreen* oldScreen) {
     AbstractDigScreen::enterFinish(oldScreen);
+    // The first step would otherwise make up for the transition, and put the blows ahead of their sound.
+    flan::FlAnPlayerController::resetTime();
     playSfx("fund a dig anim");
 }
 
