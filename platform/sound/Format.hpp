@@ -17,6 +17,7 @@ constexpr int OUTPUT_CHANNELS = 2;
 
 /// The whole number of frames nearest to a time that is not negative.
 [[nodiscard]] constexpr std::int64_t framesIn(Seconds time) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): the time is not negative, and llround is not constexpr
     return static_cast<std::int64_t>(time.count() * SAMPLE_RATE + 0.5);
 }
 

@@ -1,5 +1,6 @@
 #include "framework/assets/AssetCache.hpp"
 #include "tests/tools/bake/Studio.hpp"
+#include "tools/bake/jobs/StampFolder.hpp"
 
 #include <gmock/gmock.h>
 
@@ -114,17 +115,31 @@ TEST_F(Jobs, AMistakeStopsTheBakeButNotABakeOfOthers) {
     EXPECT_THAT(studio.bake({.names = {"three"}}).errors, ElementsAre(HasSubstr("three")));
 }
 
-TEST_F(Jobs, UndoingAFailedChangeRestoresTheAssets) {
+TEST_F(Jobs, AJobThatFailsLeavesItsLastAssetsWhole) {
     studio.bakeCleanly();
     const auto good = filesIn(studio.assets());
 
-    // The clip file is written before the second image called "dot" fails the atlas.
+    // The clip is finished before the second image called "dot" fails the atlas.
     const std::string texture = "<texture id='dot' area='0 0 4 4'/>";
     studio.write("clips/one/main.xml", "<clip id='one'><Dot/></clip>" + texture + texture);
     EXPECT_THAT(studio.bake().errors, ElementsAre(HasSubstr("already has an image")));
-    furnish(studio);
-    studio.bakeCleanly();
     EXPECT_EQ(filesIn(studio.assets()), good);
+    EXPECT_THAT(studio.bake().errors, testing::SizeIs(1)) << "the failed job passed for done";
+}
+
+TEST_F(Jobs, WhatAnInterruptedBakeLeftBehindIsClearedByTheNext) {
+    studio.write("clips/one/format.xml", "<atlas format='atf'/>");
+    studio.bakeCleanly();
+    std::filesystem::remove(studio.art() / "clips/one/format.xml");
+
+    // As far as a bake gets that is stopped while it writes.
+    const bake::StampFolder stamps(studio.art(), studio.assets());
+    stamps.takeInventory();
+    stamps.recordUnfinished({.name = "one"}, {});
+
+    studio.bakeCleanly();
+    EXPECT_FALSE(studio.asset("one/oneHALF.atf"));
+    EXPECT_TRUE(studio.asset("one/oneHALF.png"));
 }
 
 } // namespace

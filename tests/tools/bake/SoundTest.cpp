@@ -31,6 +31,7 @@ Bytes bakeSource(const std::string& source) {
     folder.write(isTune ? "music/it.abc" : "sound/it.xml", source);
     JobContext context(folder.path(), folder.path());
     soundJobs(folder.path()).at(0).run(context);
+    context.commit();
     return platform::toBytes(context.read(assetFile(isTune ? "music/it.mp3" : "sfx/it.mp3")));
 }
 

@@ -34,6 +34,15 @@ void renumberImages(flan::FlAnClip& clip, const std::vector<int>& numbers) {
     }
 }
 
+TextureFormat formatOf(const Element& atlas) {
+    atlas.allowOnly("format");
+    const std::string& format = atlas.text("format");
+    if (format != "atf" && format != "png") {
+        atlas.fail("the format must be atf or png");
+    }
+    return format == "atf" ? TextureFormat::Atf : TextureFormat::Png;
+}
+
 class AtlasBaker {
 public:
     AtlasBaker(JobContext& context, std::string name) : _context(context), _name(std::move(name)), _stills(context) {}
@@ -68,7 +77,7 @@ private:
             _context.write(element.text("file"),
                            platform::codec::encodePng(render(element, element.area(), element.pair("size"))));
         } else if (element.tag == "atlas") {
-            _format = element.text("format") == "atf" ? TextureFormat::Atf : TextureFormat::Png;
+            _format = formatOf(element);
         } else if (element.tag != "defs") {
             element.fail("<" + element.tag + "> cannot stand directly in <source>");
         }

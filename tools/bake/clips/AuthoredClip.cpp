@@ -49,17 +49,13 @@ private:
         const double alpha = outerAlpha * node.placement.alpha(_frame);
         // A timeline stays on the frame even when it cannot be seen, so that it keeps its state.
         const bool shows = alpha > 0 && matrix.determinant() != 0;
-        if (node.kind == Node::Kind::Timeline) {
-            placeTimeline(node, matrix, alpha);
-        } else if (node.kind == Node::Kind::Picture) {
-            if (shows) {
-                placePicture(node, matrix, alpha);
-            }
-        } else if (!_isAnimated || settledLayers(node).value_or(0) <= LOOSE_LAYERS) {
+        if (node.kind == Node::Kind::Group && (!_isAnimated || settledLayers(node).value_or(0) <= LOOSE_LAYERS)) {
             for (const Node& child : node.children) {
                 place(child, matrix, alpha);
             }
-        } else if (shows) {
+        } else if (shows && node.kind == Node::Kind::Picture) {
+            placePicture(node, matrix, alpha);
+        } else if (shows || node.kind == Node::Kind::Timeline) {
             placeTimeline(node, matrix, alpha);
         }
     }

@@ -12,8 +12,6 @@
 namespace bake {
 namespace {
 
-constexpr std::string_view SEPARATORS = " \t\r\n,";
-
 struct Key {
     double frame = 0;
     double value = 0;
@@ -26,7 +24,7 @@ double numberIn(const std::string& text) {
 
 std::vector<Key> parseKeys(std::string_view text) {
     std::vector<Key> keys;
-    for (const std::string& word : split(text, SEPARATORS)) {
+    for (const std::string& word : split(text, BLANKS_AND_COMMAS)) {
         if (const auto colon = word.find(':'); colon != std::string::npos) {
             keys.push_back({numberIn(word.substr(0, colon)), numberIn(word.substr(colon + 1))});
         } else if (!keys.empty()) {
@@ -116,7 +114,7 @@ std::vector<int> parseFrames(std::string_view text, int frames) {
         return static_cast<int>(std::clamp(std::round(numberIn(number)), 0.0, 1e6));
     };
     std::vector<int> result;
-    for (const std::string& word : split(text, SEPARATORS)) {
+    for (const std::string& word : split(text, BLANKS_AND_COMMAS)) {
         const auto colon = word.find(':');
         const std::string range = word.substr(0, colon);
         const auto dash = range.find('-');

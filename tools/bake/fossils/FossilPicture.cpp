@@ -1,6 +1,7 @@
 #include "tools/bake/fossils/FossilPicture.hpp"
 
 #include "game/game/data/PartPictures.hpp"
+#include "platform/classic/Drawing.hpp"
 #include "tools/bake/fossils/Mask.hpp"
 #include "tools/bake/svg/Drawing.hpp"
 
@@ -27,21 +28,6 @@ Rect scaled(const Rect& rect, double factor) {
     return platform::Matrix::scaling(factor, factor).apply(rect);
 }
 
-/// The texels that show anything.
-Rect paintedPart(const Bitmap& bitmap) {
-    Rect painted;
-    for (int y = 0; y < bitmap.height(); ++y) {
-        const auto row = bitmap.pixels().subspan(static_cast<std::size_t>(y) * bitmap.width(), bitmap.width());
-        const auto shows = [](platform::Pixel pixel) { return pixel != 0; };
-        const auto left = std::find_if(row.begin(), row.end(), shows) - row.begin();
-        const auto right = row.rend() - std::find_if(row.rbegin(), row.rend(), shows);
-        if (left < right) {
-            painted = painted.united(Rect::fromEdges(static_cast<double>(left), y, static_cast<double>(right), y + 1));
-        }
-    }
-    return painted;
-}
-
 double evenCeiling(double length) {
     return GLOW_STEP * std::ceil(length / GLOW_STEP);
 }
@@ -65,7 +51,7 @@ FossilPicture drawFossil(SvgLibrary& library, const FossilPiece& piece) {
         Rect::fromEdges(std::floor(loose.x), std::floor(loose.y), std::ceil(loose.right()), std::ceil(loose.bottom()));
     const Bitmap whole = drawing.render(scaled(canvas, 1 / TEXELS_PER_UNIT), static_cast<int>(canvas.width),
                                         static_cast<int>(canvas.height));
-    const Rect painted = paintedPart(whole);
+    const Rect painted = platform::classic::visibleBounds(whole);
     if (painted.isEmpty()) {
         throw ArtError(piece.where, piece.art + " shows nothing");
     }
@@ -82,7 +68,8 @@ AtlasImage fossilTexture(const FossilPiece& piece, const FossilPicture& picture)
 }
 
 AtlasImage fossilGlow(const FossilPiece& piece, const FossilPicture& picture) {
-    // A glow has half the pixels of its piece, so one of them is one of the piece's texels.
+    // The margin is in the glow's pixels. It has half as many to the unit as its piece, so each is a texel of the
+    // piece.
     const Distances distances = distancesTo(maskOf(picture.texels, haf::GLOW_MARGIN), GLOW_END);
     Bitmap glow(distances.width / GLOW_STEP, distances.height / GLOW_STEP);
     for (int y = 0; y < glow.height(); ++y) {

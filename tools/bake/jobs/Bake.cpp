@@ -59,17 +59,11 @@ private:
     }
 
     std::string runAndStamp(const Job& job) const {
-        // A run that is cut short may leave old and new files mixed, so the old stamp must not survive it.
-        std::set<std::string> outputs = _stamps.outputsOf(job);
-        _stamps.recordUnfinished(job, outputs);
         JobContext context(_settings.artFolder, _settings.assetsFolder);
-        try {
-            job.run(context);
-        } catch (...) {
-            outputs.insert(context.stamp().outputs.begin(), context.stamp().outputs.end());
-            _stamps.recordUnfinished(job, outputs);
-            throw;
-        }
+        job.run(context);
+        // Cut short, the writing leaves old and new files mixed, so the old stamp must not survive it.
+        _stamps.recordUnfinished(job, context.stamp().outputs);
+        context.commit();
         _stamps.recordSuccess(job, context.stamp());
         return context.remarks();
     }
@@ -120,20 +114,13 @@ BakeOutcome runJobs(const std::vector<Job>& jobs, const BakeSettings& settings) 
         }
     }
     const StampFolder stamps(settings.artFolder, settings.assetsFolder);
-    const std::set<std::string> before = stamps.allOutputs();
+    stamps.takeInventory();
     if (settings.names.empty()) {
         stamps.keepOnly(jobs);
     }
     BakeOutcome outcome = JobQueue(dueJobs(jobs, settings, stamps), settings, stamps).runAll();
-
-    // Left lying, an old ATF would win over its PNG, and an old one-page description over the pages that replace it.
-    const std::set<std::string> after = stamps.allOutputs();
-    for (const std::string& output : before) {
-        if (!after.contains(output)) {
-            std::filesystem::remove(settings.assetsFolder / output);
-        }
-    }
-    renewAssetCache(settings.assetsFolder, after);
+    stamps.removeOrphans();
+    renewAssetCache(settings.assetsFolder, stamps.allOutputs());
     return outcome;
 }
 

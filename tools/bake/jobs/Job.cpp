@@ -53,11 +53,17 @@ void JobContext::write(const std::string& assetID, std::span<const std::uint8_t>
     if (!_stamp.outputs.insert(file).second) {
         throw std::runtime_error("the asset \"" + assetID + "\" is written twice");
     }
-    writeFile(_assetsFolder / file, platform::asText(bytes));
+    _contents.emplace(file, platform::asText(bytes));
 }
 
 void JobContext::write(const std::string& assetID, const std::string& text) {
     write(assetID, platform::asBytes(text));
+}
+
+void JobContext::commit() const {
+    for (const auto& [file, content] : _contents) {
+        writeFile(_assetsFolder / file, content);
+    }
 }
 
 void JobContext::remark(const std::string& text) {

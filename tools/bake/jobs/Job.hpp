@@ -32,10 +32,13 @@ public:
     /// The files directly in a folder below art/ that end in `extension` (".xml"), as sorted paths below art/.
     [[nodiscard]] std::vector<std::string> list(const std::string& folder, const std::string& extension);
 
-    /// Writes the asset with this id ("sfx/nudge.mp3") into the folder of its type.
+    /// Gives the asset with this id ("sfx/nudge.mp3"), for `commit` to put into the folder of its type.
     /// Whatever the job wrote on its last run and does not write again is deleted.
     void write(const std::string& assetID, std::span<const std::uint8_t> bytes);
     void write(const std::string& assetID, const std::string& text);
+
+    /// For whoever has run the job. No file changes before this, so one that fails leaves its last assets whole.
+    void commit() const;
 
     /// Adds a few words to the job's line of progress, such as "61 % of a page".
     void remark(const std::string& text);
@@ -47,6 +50,8 @@ private:
     std::filesystem::path _artFolder;
     std::filesystem::path _assetsFolder;
     Stamp _stamp;
+    /// By path below the assets folder.
+    std::map<std::string, std::string> _contents;
     std::string _remarks;
 };
 

@@ -12,6 +12,9 @@ namespace {
 
 /// Raise it when code that many kinds of job share comes to write other bytes.
 constexpr int BAKER_VERSION = 2;
+constexpr const char* UNFINISHED = "unfinished";
+/// A hidden name, so that it is not taken for a job's stamp.
+constexpr const char* INVENTORY = ".inventory";
 
 struct Record {
     std::string version;
@@ -67,7 +70,7 @@ void StampFolder::recordSuccess(const Job& job, const Stamp& stamp) const {
 }
 
 void StampFolder::recordUnfinished(const Job& job, const std::set<std::string>& outputs) const {
-    save(fileOf(job), {"unfinished", {{}, outputs}});
+    save(fileOf(job), {UNFINISHED, {{}, outputs}});
 }
 
 void StampFolder::keepOnly(const std::vector<Job>& jobs) const {
@@ -78,8 +81,22 @@ void StampFolder::keepOnly(const std::vector<Job>& jobs) const {
     }
 }
 
-std::set<std::string> StampFolder::outputsOf(const Job& job) const {
-    return load(fileOf(job)).stamp.outputs;
+void StampFolder::takeInventory() const {
+    Record inventory = load(_folder / INVENTORY);
+    inventory.version = UNFINISHED;
+    inventory.stamp.outputs.merge(allOutputs());
+    save(_folder / INVENTORY, inventory);
+}
+
+void StampFolder::removeOrphans() const {
+    const Record inventory = load(_folder / INVENTORY);
+    const std::set<std::string> wanted = allOutputs();
+    for (const std::string& output : inventory.stamp.outputs) {
+        if (!wanted.contains(output)) {
+            std::filesystem::remove(_assetsFolder / output);
+        }
+    }
+    std::filesystem::remove(_folder / INVENTORY);
 }
 
 std::set<std::string> StampFolder::allOutputs() const {

@@ -15,12 +15,18 @@ public:
     [[nodiscard]] bool isUpToDate(const Job& job) const;
 
     void recordSuccess(const Job& job, const Stamp& stamp) const;
-    /// Marks the job as due, while still answering for these files.
+    /// Marks the job as due, and as answering for these files.
     void recordUnfinished(const Job& job, const std::set<std::string>& outputs) const;
     /// Drops the stamps of all other jobs.
     void keepOnly(const std::vector<Job>& jobs) const;
 
-    [[nodiscard]] std::set<std::string> outputsOf(const Job& job) const;
+    /// Before any stamp changes: notes the files that the jobs answer for, beside those noted by a bake that was cut
+    /// short.
+    void takeInventory() const;
+    /// Deletes the noted files that no job answers for any more. Left lying, an old ATF would win over its PNG, and an
+    /// old one-page description over the pages that replace it.
+    void removeOrphans() const;
+
     [[nodiscard]] std::set<std::string> allOutputs() const;
 
 private:

@@ -1,13 +1,13 @@
 #pragma once
 
+/// The synthesised layers of an effect, as docs/sound.md describes them. `pitch` multiplies every frequency.
+
 #include "tools/bake/sound/Samples.hpp"
 #include "tools/bake/source/Element.hpp"
 
 #include <random>
 
 namespace bake {
-
-/// The synthesised layers of an effect, as docs/sound.md describes them. `pitch` multiplies every frequency.
 
 /// Something struck: the ringing modes of a material under the burst of the strike.
 [[nodiscard]] Samples renderKnock(const Element& layer, double pitch, std::mt19937& random);

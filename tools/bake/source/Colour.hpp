@@ -21,7 +21,7 @@ struct Colour {
     [[nodiscard]] Colour towards(const Colour& other, double amount) const;
     /// 0xRRGGBB
     [[nodiscard]] std::uint32_t rgb() const;
-    /// "#rrggbb"
+    /// "#RRGGBB"
     [[nodiscard]] std::string text() const;
 };
 

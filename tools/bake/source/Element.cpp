@@ -12,8 +12,6 @@ namespace {
 
 using platform::codec::XmlElement;
 
-constexpr std::string_view NUMBER_SEPARATORS = " \t\r\n,";
-
 Element convert(const XmlElement& xml, const std::string& file) {
     Element element{.tag = xml.name, .where = {file, xml.line}};
     const auto addCharacters = [&element](const std::string& characters) {
@@ -88,7 +86,7 @@ double Element::number(std::string_view name, std::optional<double> fallback) co
 }
 
 std::vector<double> Element::numbers(std::string_view name, std::size_t count) const {
-    const std::vector<std::string> words = split(text(name), NUMBER_SEPARATORS);
+    const std::vector<std::string> words = split(text(name), BLANKS_AND_COMMAS);
     std::vector<double> values;
     for (const std::string& word : words) {
         if (const auto value = parseNumber(word)) {

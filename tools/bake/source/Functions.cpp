@@ -32,7 +32,7 @@ struct Call {
 
 template <typename List>
 const typename List::value_type& itemAt(const List& list, double index) {
-    if (index < 0 || index >= static_cast<double>(list.size())) {
+    if (std::isnan(index) || index < 0 || index >= static_cast<double>(list.size())) {
         throw std::invalid_argument(fmt::format("there is no item {} among {}, counted from 0", index, list.size()));
     }
     return list[static_cast<std::size_t>(index)];
@@ -98,7 +98,7 @@ constexpr Function FUNCTIONS[]{
     {"mix", 3, [](const Call& c) -> Value { return c.colour(0).towards(c.colour(1), c[2]).text(); }},
     {"lighten", 2, [](const Call& c) -> Value { return c.colour(0).towards(Colour::parse("#fff"), c[1]).text(); }},
     {"darken", 2, [](const Call& c) -> Value { return c.colour(0).towards(Colour::parse(INK), c[1]).text(); }},
-    {"word", 2, [](const Call& c) -> Value { return itemAt(split(c.text(0), " \t\r\n,"), c[1]); }},
+    {"word", 2, [](const Call& c) -> Value { return itemAt(split(c.text(0), BLANKS_AND_COMMAS), c[1]); }},
     {"letter", 2, [](const Call& c) -> Value { return itemAt(letters(c.text(0)), c[1]); }},
     {"length", 1, [](const Call& c) -> Value { return static_cast<double>(letters(c.text(0)).size()); }},
     {"upper", 1, upper},

@@ -1,6 +1,6 @@
 #pragma once
 
-/// Small helpers for the texts of source files.
+/// Words, numbers and letters in the texts of source files.
 
 #include <optional>
 #include <string>
@@ -10,6 +10,7 @@
 namespace bake {
 
 constexpr std::string_view BLANKS = " \t\r\n";
+constexpr std::string_view BLANKS_AND_COMMAS = " \t\r\n,";
 
 /// The runs of characters between separators.
 [[nodiscard]] std::vector<std::string> split(std::string_view text, std::string_view separators = BLANKS);
