@@ -20,6 +20,8 @@ public:
 
     static inline std::function<void(LoginCallback)> loginMethod;
     static inline Callback logoutMethod;
+
+    [[nodiscard]] static bool isLoggedIn() { return api && api->isLoggedIn; }
 };
 
 } // namespace com::pellbrook::apis

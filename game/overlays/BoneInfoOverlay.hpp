@@ -13,7 +13,7 @@ class BoneInfoOverlay : public ClipOverlay {
 public:
     /// `frame` is a bone id + 1. A small card leaves the museum's slots in view; a large one dims the whole stage.
     /// With `isBone` the card is the piece's own and shows its picture; without, it is the set's.
-    BoneInfoOverlay(int frame, bool large, bool isBone, Callback onCloseCallback);
+    BoneInfoOverlay(int frame, bool large, bool isBone, Callback onCloseCallback = {});
 
     void update() override;
 

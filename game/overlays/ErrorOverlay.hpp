@@ -11,7 +11,7 @@ public:
     enum class Code { ERROR_SIGN_IN = 1, ERROR_EARNED = 3, ERROR_AD_FAILED = 4 };
     using enum Code;
 
-    ErrorOverlay(Code code, Callback onCloseCallback);
+    explicit ErrorOverlay(Code code, Callback onCloseCallback = {});
 };
 
 } // namespace com::marrowjet::haf

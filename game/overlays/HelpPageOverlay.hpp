@@ -10,7 +10,7 @@ namespace com::marrowjet::haf {
 /// From 10 on they are the museum tour, which is turned and closed by its buttons.
 class HelpPageOverlay : public ClipOverlay {
 public:
-    HelpPageOverlay(int frame, Callback onCloseCallback);
+    explicit HelpPageOverlay(int frame, Callback onCloseCallback = {});
 
     void update() override;
 

@@ -11,7 +11,7 @@ public:
     enum class Message { MESSAGE_LOGGING_IN = 1 };
     using enum Message;
 
-    LoggingInOverlay(Message message, Callback onCloseCallback);
+    explicit LoggingInOverlay(Message message, Callback onCloseCallback = {});
 
     /// A page that has not loaded yet is never seen, and closes without `onClose`.
     void close();

@@ -7,7 +7,7 @@ namespace com::marrowjet::haf {
 /// Asks whether to go on with a mega dig although fewer than three pieces are left to find.
 class MegaDigWarningOverlay : public ClipOverlay {
 public:
-    MegaDigWarningOverlay(Callback onCloseCallback, Callback onDigCallback);
+    explicit MegaDigWarningOverlay(Callback onCloseCallback = {}, Callback onDigCallback = {});
 
     /// Comes instead of `onClose`.
     Signal<> onDig;

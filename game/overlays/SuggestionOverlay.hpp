@@ -10,7 +10,7 @@ public:
     /// Each is a frame of the clip.
     enum class Page { Earn = 1, Share = 2, MegaDig = 3 };
 
-    SuggestionOverlay(Page page, Callback onCloseCallback);
+    explicit SuggestionOverlay(Page page, Callback onCloseCallback = {});
 
     /// Comes after `onClose`.
     Signal<> onAgree;

@@ -76,7 +76,7 @@ void AbstractDigScreen::describe(const BoneData& piece) {
 }
 
 void AbstractDigScreen::showMuseumBlock(int dinoID, Callback then) {
-    const auto block = std::make_shared<MuseumBlockOverlay>(dinoID, Callback{});
+    const auto block = std::make_shared<MuseumBlockOverlay>(dinoID);
     block->setScale(BLOCK_START_SCALE);
     Tween(_lifetime).to(BLOCK_ZOOM, Ease::QuadIn, {{block->scaleProperty(), BLOCK_SCALE}});
     openOverlay(block, ModalOverlays::Kind::Card, std::move(then));

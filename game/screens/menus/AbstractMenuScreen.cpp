@@ -117,7 +117,7 @@ void AbstractMenuScreen::addHelp() {
 }
 
 void AbstractMenuScreen::addAPI() {
-    if (!apis::API::api || !apis::API::api->isLoggedIn) {
+    if (!apis::API::isLoggedIn()) {
         _flAnPlayer->setVisible(false, "apiBtn");
         return;
     }

@@ -78,8 +78,7 @@ protected:
     void showHelp(int id = -1);
     virtual void onCloseHelp() {}
     /// The card that the three `boneInfo` fields describe.
-    virtual void showBoneInfo();
-    virtual void onCloseBoneInfo() {}
+    void showBoneInfo();
     void showSuggestion(SuggestionOverlay::Page page, Callback onAgree);
     void showUnusedMegaDigs();
     void showError(ErrorOverlay::Code code);

@@ -1,6 +1,7 @@
 #include "game/screens/menus/DigOutcome.hpp"
 
 #include "game/game/data/GameData.hpp"
+#include "game/game/data/SetTable.hpp"
 #include "game/overlays/DinoCompleteOverlay.hpp"
 
 namespace com::marrowjet::haf {
@@ -17,8 +18,6 @@ constexpr std::array MILESTONES{
     Milestone{100, DinoCompleteOverlay::CODE_100_PERCENT},
     Milestone{100, DinoCompleteOverlay::CODE_HIDDEN_SET},
 };
-
-constexpr int HIDDEN_SET = 20;
 
 } // namespace
 
@@ -54,7 +53,7 @@ std::vector<int> celebrationCodes(int numUnlockedBefore) {
 
 void awardHiddenSet() {
     if (GameData::numLeftToFind() == 0 && !setsWithNewPieces().empty()) {
-        GameData::unlockFullDino(HIDDEN_SET);
+        GameData::unlockFullDino(HIDDEN_SET_ID);
     }
 }
 

@@ -135,7 +135,7 @@ void FundDigScreen::showCelebrations() {
 }
 
 void FundDigScreen::introduceMuseum() {
-    openOverlay(std::make_shared<HelpPageOverlay>(MUSEUM_HELP_PAGE, Callback{}), ModalOverlays::Kind::Card, [this] {
+    openOverlay(std::make_shared<HelpPageOverlay>(MUSEUM_HELP_PAGE), ModalOverlays::Kind::Card, [this] {
         playMenuClick();
         _buttonsFlAnPlayer->gotoAndStop(BUTTON_DOWN, "museumBtn");
         _buttonsFlAnPlayer->render();

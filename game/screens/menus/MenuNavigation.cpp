@@ -27,7 +27,7 @@ using apis::API;
 constexpr Seconds MUSIC_FADE{0.4};
 
 void showService() {
-    if (API::api && API::api->isLoggedIn) {
+    if (API::isLoggedIn()) {
         API::api->showAPI();
     }
 }
@@ -99,7 +99,7 @@ void AbstractMenuScreen::gotoMegaDig() {
     if (numLeft >= NUM_DIG_SLOTS) {
         grantMegaDig();
     } else if (numLeft > 0) {
-        const auto warning = std::make_shared<MegaDigWarningOverlay>(Callback{}, Callback{});
+        const auto warning = std::make_shared<MegaDigWarningOverlay>();
         warning->onDig.addOnce(_lifetime, [this, &page = *warning] {
             closeOverlay(page);
             grantMegaDig();

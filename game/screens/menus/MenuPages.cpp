@@ -45,12 +45,11 @@ void AbstractMenuScreen::closeOverlay(const AbstractOverlay& overlay) {
 }
 
 void AbstractMenuScreen::showHelp(int id) {
-    openOverlay(std::make_shared<HelpPageOverlay>(id > -1 ? id : helpID, Callback{}), Card, [this] { onCloseHelp(); });
+    openOverlay(std::make_shared<HelpPageOverlay>(id > -1 ? id : helpID), Card, [this] { onCloseHelp(); });
 }
 
 void AbstractMenuScreen::showBoneInfo() {
-    openOverlay(std::make_shared<BoneInfoOverlay>(boneInfoID, boneInfoLarge, boneInfoBone, Callback{}), Card,
-                [this] { onCloseBoneInfo(); });
+    openOverlay(std::make_shared<BoneInfoOverlay>(boneInfoID, boneInfoLarge, boneInfoBone), Card);
 }
 
 void AbstractMenuScreen::showIDCard(bool dodo) {
@@ -58,7 +57,7 @@ void AbstractMenuScreen::showIDCard(bool dodo) {
 }
 
 void AbstractMenuScreen::showSuggestion(SuggestionOverlay::Page page, Callback onAgree) {
-    const auto suggestion = std::make_shared<SuggestionOverlay>(page, Callback{});
+    const auto suggestion = std::make_shared<SuggestionOverlay>(page);
     suggestion->onAgree.addOnce(_lifetime, std::move(onAgree));
     openOverlay(suggestion, Dialog);
 }
@@ -66,20 +65,20 @@ void AbstractMenuScreen::showSuggestion(SuggestionOverlay::Page page, Callback o
 void AbstractMenuScreen::showGameTip() {
     shouldShowGameTip = false;
     withdrawButton("gameTipBtn");
-    openOverlay(std::make_shared<GameTipOverlay>(Callback{}), Dialog);
+    openOverlay(std::make_shared<GameTipOverlay>(), Dialog);
 }
 
 void AbstractMenuScreen::showUnusedMegaDigs() {
-    openOverlay(std::make_shared<UnusedMegaDigsOverlay>(Callback{}), Dialog);
+    openOverlay(std::make_shared<UnusedMegaDigsOverlay>(), Dialog);
 }
 
 void AbstractMenuScreen::showError(ErrorOverlay::Code code) {
-    openOverlay(std::make_shared<ErrorOverlay>(code, Callback{}), Dialog);
+    openOverlay(std::make_shared<ErrorOverlay>(code), Dialog);
 }
 
 void AbstractMenuScreen::showLoggingIn(LoggingInOverlay::Message message) {
     hideLoggingIn();
-    _loggingInOverlay = std::make_shared<LoggingInOverlay>(message, Callback{});
+    _loggingInOverlay = std::make_shared<LoggingInOverlay>(message);
     openOverlay(_loggingInOverlay, Dialog);
 }
 
@@ -91,7 +90,7 @@ void AbstractMenuScreen::hideLoggingIn() {
 }
 
 void AbstractMenuScreen::showPortalSignIn() {
-    const auto prompt = std::make_shared<VellOverlay>(Callback{}, Callback{}, Callback{});
+    const auto prompt = std::make_shared<VellOverlay>();
     const auto signIn = [this, &page = *prompt] {
         closeOverlay(page);
         if (apis::API::api) {

@@ -18,8 +18,8 @@ namespace {
 constexpr Rect FUND_DIG_AREA{-280, -430, 560, 200};
 constexpr Rect MEGA_DIG_AREA{-280, -190, 560, 200};
 constexpr std::array HUB_BUTTONS{
-    ButtonArea{"museumBtn", {-280, 50, 560, 200}},   ButtonArea{"playBtn", {-330, 300, 140, 190}},
-    ButtonArea{"shareBtn", {-150, 300, 140, 190}},   ButtonArea{"scoresBtn", {25, 300, 140, 190}},
+    ButtonArea{"museumBtn", {-280, 50, 560, 200}},  ButtonArea{"playBtn", {-330, 300, 140, 190}},
+    ButtonArea{"shareBtn", {-150, 300, 140, 190}},  ButtonArea{"scoresBtn", {25, 300, 140, 190}},
     ButtonArea{"optionsBtn", {200, 300, 140, 190}},
 };
 
@@ -76,7 +76,7 @@ void MenuScreen::showBalance() {
 }
 
 void MenuScreen::introduceFirstDig() {
-    openOverlay(std::make_shared<HelpPageOverlay>(FIRST_DIG_HELP_PAGE, Callback{}), ModalOverlays::Kind::Card, [this] {
+    openOverlay(std::make_shared<HelpPageOverlay>(FIRST_DIG_HELP_PAGE), ModalOverlays::Kind::Card, [this] {
         _flAnPlayer->gotoAndStop(BUTTON_DOWN, "fundDigBtn");
         _flAnPlayer->render();
         gotoFundDig();

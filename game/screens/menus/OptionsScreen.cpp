@@ -64,10 +64,6 @@ constexpr std::array LINKS{
 constexpr std::array SIGN_IN_BUTTONS{"googlePlayBtn", "appleGameCenterBtn"};
 constexpr Rect SIGN_IN_AREA{-310, -305, 620, 105};
 
-bool isSignedIn() {
-    return API::api && API::api->isLoggedIn;
-}
-
 void flip(const Toggle& toggle, flan::FlAnPlayer& player) {
     toggle.set(!toggle.isOn());
     GameData::save();
@@ -131,7 +127,7 @@ void OptionsScreen::onClickOption(std::string_view path) {
 }
 
 void OptionsScreen::signInOrOut() {
-    if (!isSignedIn()) {
+    if (!API::isLoggedIn()) {
         signIn();
     } else if (API::logoutMethod) {
         API::logoutMethod();
@@ -141,7 +137,7 @@ void OptionsScreen::signInOrOut() {
 
 void OptionsScreen::showSignInState() {
     if (const auto& button = HaFConfig::LOGIN_OUT_BTN) {
-        _flAnPlayer->gotoAndStop(isSignedIn() ? FRAME_SIGN_OUT : FRAME_SIGN_IN, *button + ".loginOut");
+        _flAnPlayer->gotoAndStop(API::isLoggedIn() ? FRAME_SIGN_OUT : FRAME_SIGN_IN, *button + ".loginOut");
     }
 }
 

@@ -143,6 +143,17 @@ TEST_F(Band, TheFirstLimitThatATouchCrossesDecidesBetweenSlidingAndGrabbing) {
     }
 }
 
+TEST_F(Band, APieceCaughtLowOnItsWayHomeIsStillHeldAboveTheButtons) {
+    MuseumBand& band = makeFullBand();
+    BandGesture gesture(band);
+    gpu::Image& image = *band.piece(0)->image;
+    image.setY(450);
+    const Point caught = image.bounds().centre();
+    pull({caught, caught + Point{0, 20}, caught + Point{0, -100}});
+    ASSERT_NE(gesture.held(), nullptr);
+    EXPECT_EQ(image.y(), 370);
+}
+
 TEST_F(Band, AFlickCoastsFromTheTopSpeed) {
     MuseumBand& band = makeFullBand();
     BandGesture gesture(band);

@@ -123,7 +123,9 @@ void BandGesture::tryToGrab() {
 
 void BandGesture::movePiece(Point location) const {
     const Point position = location - _grip;
-    _boneGrabbed->image->setPosition(position.x, std::clamp(position.y, _startPoint.y - HIGHEST_LIFT, LOWEST_Y));
+    // A piece that is caught on its way home may have been taken below the lowest line.
+    const double highestY = std::min(_startPoint.y - HIGHEST_LIFT, LOWEST_Y);
+    _boneGrabbed->image->setPosition(position.x, std::clamp(position.y, highestY, LOWEST_Y));
 }
 
 void BandGesture::end() {

@@ -1,6 +1,7 @@
 #include "game/screens/menus/museum/MuseumRules.hpp"
 
 #include "game/overlays/DinoCompleteOverlay.hpp"
+#include "game/screens/menus/DigOutcome.hpp"
 
 #include <cmath>
 
@@ -27,16 +28,9 @@ int wholePercent(int numUnlocked, int numTotal) {
 }
 
 std::optional<int> highestMilestone(int percent) {
-    if (percent >= 100) {
-        return DinoCompleteOverlay::CODE_100_PERCENT;
-    }
-    if (percent >= 80) {
-        return DinoCompleteOverlay::CODE_80_PERCENT;
-    }
-    if (percent >= 50) {
-        return DinoCompleteOverlay::CODE_50_PERCENT;
-    }
-    return std::nullopt;
+    std::vector<int> codes = milestonesPassed(0, percent, 100);
+    std::erase(codes, DinoCompleteOverlay::CODE_HIDDEN_SET);
+    return codes.empty() ? std::nullopt : std::optional(codes.back());
 }
 
 } // namespace com::marrowjet::haf
