@@ -18,9 +18,7 @@ constexpr std::array OPTIONAL_PATHS{// Click areas over unnamed art.
                                     "percent", "data[0-9]*", "fin[0-9]*",
                                     // Only ever hidden, parked or reset.
                                     "bar.coin[1-4]", "death.dino", "alert", "collection.switchBtn",
-                                    "appleGameCenterBtn", "shade2", "shareBtn.share[A-Z]*",
-                                    // A reward has one digit.
-                                    "reward.coins.tens"};
+                                    "shareBtn.share[A-Z]*"};
 
 bool isOptional(const std::string& path) {
     return std::any_of(OPTIONAL_PATHS.begin(), OPTIONAL_PATHS.end(),

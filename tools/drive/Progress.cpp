@@ -23,6 +23,12 @@ void own(int pieces) {
 const std::map<std::string, void (*)()> PRESETS{
     {"new", [] { GameData::startingSetup(); }},
     {"early", [] { own(10); }},
+    {"regular",
+     [] {
+         own(30);
+         GameData::gamesFinished = GameData::noPayNoAdsInterstitialLimit - 1;
+         GameData::bestScore = 0;
+     }},
     {"half", [] { own(49); }},
     {"one-short", [] { own(99); }},
     {"full",

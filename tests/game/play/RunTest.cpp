@@ -1,6 +1,8 @@
 #include "framework/flan/player/FlAnPlayerController.hpp"
 #include "game/overlays/BoneInfoOverlay.hpp"
+#include "game/overlays/UnusedMegaDigsOverlay.hpp"
 #include "game/screens/game/RunTotals.hpp"
+#include "game/screens/menus/MegaDigScreen.hpp"
 #include "game/screens/menus/MenuScreen.hpp"
 #include "tests/game/play/RunFixture.hpp"
 
@@ -139,6 +141,17 @@ TEST_F(Play, CountsOnlyAHigherScoreAsANewBest) {
         EXPECT_EQ(GameData::previousBestScore, 10);
         EXPECT_EQ(GameData::latestScore, score);
     }
+}
+
+TEST_F(Play, EndsInTheMegaDigThatIsWaiting) {
+    startRun();
+    ++GameData::megaDigsBought;
+    clearField();
+    land(BAD);
+    awaitResults();
+    tap({0, 0});
+    tickUntil([this] { return screen()->isRunning() && shows<UnusedMegaDigsOverlay>(); });
+    EXPECT_NE(dynamic_cast<MegaDigScreen*>(screen()), nullptr);
 }
 
 TEST_F(Play, LeadsToAnInterstitialEveryFifthGameOnceThePlayerIsPastTheLimit) {
