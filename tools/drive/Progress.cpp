@@ -30,6 +30,13 @@ const std::map<std::string, void (*)()> PRESETS{
          GameData::bestScore = 0;
      }},
     {"half", [] { own(49); }},
+    {"magnets",
+     [] {
+         own(49);
+         // The second skull draws eggs, the third repels them, and the last bone draws coins.
+         GameData::heads = {0, 30, 35};
+         GameData::bones = {11, 21, 13, 28};
+     }},
     {"one-short", [] { own(99); }},
     {"full",
      [] {
