@@ -38,7 +38,11 @@ struct Call {
     }
 
     [[nodiscard]] int count(std::size_t index, int fallback = 0) const {
-        return index < words.size() ? number<int>(index) : fallback;
+        const int value = index < words.size() ? number<int>(index) : fallback;
+        if (value < 0) {
+            throw std::runtime_error("not a count: " + words.at(index));
+        }
+        return value;
     }
     [[nodiscard]] Point point() const { return {number<double>(1), number<double>(2)}; }
 };
@@ -83,7 +87,7 @@ const std::map<std::string, Command> COMMANDS{
     {"until", {2, 3, until}},
     {"tap", {2, 2, [](const Call& call) { call.driver.tap(call.point()); }}},
     {"down", {2, 2, [](const Call& call) { call.driver.down(call.point()); }}},
-    {"move", {2, 3, [](const Call& call) { call.driver.move(call.point(), call.count(3, 1)); }}},
+    {"move", {2, 3, [](const Call& call) { call.driver.move(call.point(), std::max(call.count(3, 1), 1)); }}},
     {"up", {0, 0, [](const Call& call) { call.driver.up(); }}},
     {"key", {1, 1, key}},
     {"resize", {2, 2, resize}},

@@ -108,7 +108,7 @@ void addOptions(Json& state) {
     state["bonusIcons"] = GameData::showBonuses;
     state["sound"] = isHeard(audio::Audio::sfx);
     state["music"] = isHeard(audio::Audio::music);
-    state["signedIn"] = apis::API::api && apis::API::api->isLoggedIn;
+    state["signedIn"] = apis::API::isLoggedIn();
 }
 
 void addPlay(Json& state) {
@@ -142,6 +142,9 @@ Json currentState() {
 }
 
 bool matches(const Json& field, std::string_view value) {
+    if (value.starts_with('!')) {
+        return !matches(field, value.substr(1));
+    }
     if (field.is_array()) {
         const auto isIt = [value](const Json& item) { return matches(item, value); };
         return value == "none" ? field.empty() : std::any_of(field.begin(), field.end(), isIt);
@@ -171,9 +174,6 @@ std::string stateText() {
 }
 
 bool stateIs(const std::string& key, std::string_view value) {
-    if (value.starts_with('!')) {
-        return !stateIs(key, value.substr(1));
-    }
     const Json state = currentState();
     return state.contains(key) && matches(state[key], value);
 }

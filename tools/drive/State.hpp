@@ -15,7 +15,7 @@ namespace drive {
 [[nodiscard]] std::string stateText();
 
 /// Whether the state's `key` is `value`; a list must hold it, or be empty for "none". "!value" asks for the
-/// opposite, and ">number" for a greater number. A key that the state lacks is nothing.
+/// opposite, and ">number" for a greater number. Nothing holds of a key that the state lacks, not even an opposite.
 [[nodiscard]] bool stateIs(const std::string& key, std::string_view value);
 
 } // namespace drive
