@@ -88,7 +88,7 @@ TEST_F(HeardGame, ARunNeverClipsAndItsEffectsStandClearOfTheTune) {
     const Samples turn = recorder.samples().first(framesIn(length) * OUTPUT_CHANNELS);
     const std::vector<float> tune(turn.begin(), turn.end());
 
-    // The loudest effect of each stage of each throw.
+    // The loudest effect of each stage. A later throw is left out while it slides, as it need hit nothing.
     std::vector<double> stages;
     std::vector<float> effects;
     std::size_t heard = recorder.samples().size();
@@ -97,9 +97,14 @@ TEST_F(HeardGame, ARunNeverClipsAndItsEffectsStandClearOfTheTune) {
         for (; heard < recorder.samples().size(); ++heard) {
             effects.push_back(recorder.samples()[heard] - tune[heard % tune.size()]);
         }
-        if (std::exchange(stage, level.gameStage()) != level.gameStage()) {
-            stages.push_back(loudestOf(std::exchange(effects, {})));
+        if (stage == level.gameStage()) {
+            return;
         }
+        if (stage != GameStage::Throw || stages.size() == 1) {
+            stages.push_back(loudestOf(effects));
+        }
+        stage = level.gameStage();
+        effects.clear();
     });
     breakIntoTheEggs(level);
     autoplay(driver, 100);
@@ -108,7 +113,7 @@ TEST_F(HeardGame, ARunNeverClipsAndItsEffectsStandClearOfTheTune) {
 
     const double peak = decibels(test::peakOf(recorder.samples()));
     EXPECT_LT(peak, CEILING);
-    ASSERT_GE(stages.size(), 5U);
+    ASSERT_GE(stages.size(), 4U);
     EXPECT_LT(stages[0], -90) << "before the break nothing sounds but the tune";
     for (std::size_t stage = 1; stage < stages.size(); ++stage) {
         EXPECT_GT(stages[stage], levelOf(tune) + CLEARANCE) << "stage " << stage;
