@@ -3,9 +3,9 @@
 #include "framework/maths/FastSine.hpp"
 #include "platform/classic/DisplayObject.hpp"
 #include "platform/classic/Graphics.hpp"
+#include "platform/core/Text.hpp"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -21,11 +21,8 @@ double cosine(double a, bool fast) {
     return fast ? fastCosine(a) : std::cos(a);
 }
 
-/// The fewest digits that read back as the same number, without an exponent.
 std::string shortestText(double value) {
-    std::array<char, 400> text{}; // The smallest double has 324 places.
-    char* const end = std::to_chars(text.begin(), text.end(), value + 0.0, std::chars_format::fixed).ptr;
-    return {text.data(), end};
+    return platform::decimalText(value + 0.0); // Adding 0 takes the sign off a negative zero.
 }
 
 double cutToPlaces(double value, int places) {

@@ -1,34 +1,17 @@
 #include "platform/codec/Xml.hpp"
 
+#include "platform/core/Text.hpp"
+
 #include <algorithm>
-#include <array>
-#include <charconv>
-#include <cmath>
 
 namespace platform::codec {
 
 namespace {
 
-constexpr std::string_view WHITE_SPACE = " \t\r\n";
 constexpr std::string_view INDENT = "  ";
 
 bool isBlank(std::string_view text) {
-    return text.find_first_not_of(WHITE_SPACE) == std::string_view::npos;
-}
-
-template <typename Number>
-std::optional<Number> parseNumber(const std::string* text) {
-    if (text == nullptr || isBlank(*text)) {
-        return std::nullopt;
-    }
-    const char* first = text->data() + text->find_first_not_of(WHITE_SPACE);
-    const char* last = text->data() + text->find_last_not_of(WHITE_SPACE) + 1;
-    Number number{};
-    const auto parsed = std::from_chars(first, last, number);
-    if (parsed.ec != std::errc{} || parsed.ptr != last || !std::isfinite(number)) {
-        return std::nullopt;
-    }
-    return number;
+    return text.find_first_not_of(BLANKS) == std::string_view::npos;
 }
 
 /// A reader turns a raw tab or line end in an attribute into a blank, so there they are written as references.
@@ -82,11 +65,11 @@ std::string XmlElement::attributeOr(std::string_view attributeName, std::string_
 }
 
 std::optional<double> XmlElement::number(std::string_view attributeName) const {
-    return parseNumber<double>(attribute(attributeName));
+    return parseNumber(attributeOr(attributeName));
 }
 
 std::optional<int> XmlElement::integer(std::string_view attributeName) const {
-    return parseNumber<int>(attribute(attributeName));
+    return parseInteger(attributeOr(attributeName));
 }
 
 const XmlElement* XmlElement::child(std::string_view childName) const {
@@ -115,10 +98,7 @@ XmlElement& XmlElement::set(std::string_view attributeName, std::string_view val
 }
 
 XmlElement& XmlElement::set(std::string_view attributeName, double value) {
-    // The largest and the smallest double both take a little over 300 places without an exponent.
-    std::array<char, 400> digits{};
-    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed).ptr;
-    return set(attributeName, std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data())));
+    return set(attributeName, decimalText(value));
 }
 
 XmlElement& XmlElement::add(std::string childName) {

@@ -3,7 +3,7 @@
 /// A small XML tree:
 ///
 ///     const auto atlas = codec::parseXml(text);
-///     for (const XmlElement* region : atlas->childrenNamed("SubTexture")) {
+///     for (const XmlElement* region : atlas->childrenNamed("region")) {
 ///         const double x = region->number("x").value_or(0);
 ///
 /// Comments and processing instructions are dropped, and namespace prefixes are simply part of a name.

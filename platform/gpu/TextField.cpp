@@ -1,10 +1,10 @@
 #include "platform/gpu/TextField.hpp"
 
+#include "platform/core/Text.hpp"
 #include "platform/gpu/BitmapFont.hpp"
 #include "platform/gpu/CairoPixels.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 namespace platform::gpu {
@@ -12,19 +12,6 @@ namespace {
 
 /// Texels per unit of system-font text: sharp on a stage of up to twice the designed size.
 constexpr double SYSTEM_TEXT_DENSITY = 2;
-
-/// Takes the first character off UTF-8 text that is not empty.
-char32_t takeCharacter(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    const auto announced = static_cast<std::size_t>(std::countl_one(lead));
-    const std::size_t length = std::clamp<std::size_t>(announced, 1, text.size());
-    char32_t character = lead & (0xFFU >> announced);
-    for (const char follower : text.substr(1, length - 1)) {
-        character = (character << 6) | (static_cast<unsigned char>(follower) & 0x3FU);
-    }
-    text.remove_prefix(length);
-    return character;
-}
 
 /// Calls `place(glyph, x)` along the line and returns the line's width.
 template <typename Place>

@@ -1,6 +1,7 @@
 #include "platform/services/Tracker.hpp"
 
 #include "platform/codec/Url.hpp"
+#include "platform/core/Environment.hpp"
 #include "platform/services/HttpPoster.hpp"
 #include "platform/storage/LocalStore.hpp"
 
@@ -73,8 +74,7 @@ void Tracker::event(const std::string& category, const std::string& action, cons
 }
 
 Tracker::Parameters Tracker::systemInformation(int stageWidth, int stageHeight) {
-    const char* locale = std::getenv("LANG"); // such as "en_GB.UTF-8"
-    std::string language = locale != nullptr ? locale : "";
+    std::string language = environmentValue("LANG"); // such as "en_GB.UTF-8"
     language = language.substr(0, language.find('.'));
     std::replace(language.begin(), language.end(), '_', '-');
     return {{"userLanguage", language},

@@ -1,6 +1,7 @@
 #include "platform/storage/Address.hpp"
 
-#include <bit>
+#include "platform/core/Text.hpp"
+
 #include <charconv>
 #include <cstdint>
 #include <optional>
@@ -24,31 +25,6 @@ std::filesystem::path& folderSetting() {
         return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path();
     }();
     return folder;
-}
-
-/// Takes one UTF-8 character off the front. A byte that starts none stands for itself.
-char32_t takeCharacter(std::string_view& text) {
-    const auto first = static_cast<std::uint8_t>(text.front());
-    const auto length = static_cast<std::size_t>(std::countl_one(first));
-    if (length < 2 || length > 4 || length > text.size()) {
-        text.remove_prefix(1);
-        return first;
-    }
-    char32_t code = first & (0x7FU >> length);
-    for (const char following : text.substr(1, length - 1)) {
-        code = code << 6U | (static_cast<std::uint8_t>(following) & 0x3FU);
-    }
-    text.remove_prefix(length);
-    return code;
-}
-
-void appendCharacter(std::string& text, char32_t code) {
-    const unsigned following = (code >= 0x80 ? 1 : 0) + (code >= 0x800 ? 1 : 0) + (code >= FIRST_PAIRED ? 1 : 0);
-    const unsigned lengthBits = following == 0 ? 0 : 0xFF80U >> following;
-    text += static_cast<char>(lengthBits | code >> (6 * following));
-    for (unsigned left = following; left > 0; --left) {
-        text += static_cast<char>(0x80U | (code >> (6 * (left - 1)) & 0x3FU));
-    }
 }
 
 void appendEscape(std::string& text, char32_t code) {

@@ -69,7 +69,7 @@ Result<> writeAndSync(const Path& path, int flags, ByteView content) {
         return lastFailure(path);
     }
     const bool synced = writeAll(descriptor, content) && systemCall([&] { return ::fsync(descriptor); }) == 0;
-    const Result<> result = synced ? Result<>{} : lastFailure(path);
+    Result<> result = synced ? Result<>{} : lastFailure(path);
     // Once the content is synced, a failure to close loses nothing.
     ::close(descriptor);
     return result;

@@ -3,10 +3,10 @@
 #include "platform/amf/Reader.hpp"
 #include "platform/amf/Writer.hpp"
 #include "platform/core/Diagnostics.hpp"
+#include "platform/core/Environment.hpp"
 #include "platform/storage/Disk.hpp"
 #include "platform/storage/Files.hpp"
 
-#include <cstdlib>
 #include <map>
 
 namespace platform::storage {
@@ -15,14 +15,9 @@ namespace {
 
 constexpr std::string_view FOLDER_NAME = "hurlafossil";
 
-Path environmentPath(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value != nullptr ? value : "";
-}
-
 Path defaultFolder() {
-    const Path dataHome = environmentPath("XDG_DATA_HOME");
-    return (dataHome.is_absolute() ? dataHome : environmentPath("HOME") / ".local/share") / FOLDER_NAME;
+    const Path dataHome = environmentValue("XDG_DATA_HOME");
+    return (dataHome.is_absolute() ? dataHome : Path(environmentValue("HOME")) / ".local/share") / FOLDER_NAME;
 }
 
 struct Store {

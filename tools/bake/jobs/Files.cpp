@@ -1,5 +1,7 @@
 #include "tools/bake/jobs/Files.hpp"
 
+#include "platform/storage/Files.hpp"
+
 #include <fmt/format.h>
 
 #include <cstdint>
@@ -9,17 +11,8 @@
 namespace bake {
 
 std::optional<std::string> readFile(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    if (error) {
-        return std::nullopt;
-    }
-    std::string content(size, '\0');
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream.read(content.data(), static_cast<std::streamsize>(size))) {
-        return std::nullopt;
-    }
-    return content;
+    const auto bytes = platform::storage::readFile(file);
+    return bytes ? std::optional<std::string>(platform::asText(*bytes)) : std::nullopt;
 }
 
 void writeFile(const std::filesystem::path& file, std::string_view content) {

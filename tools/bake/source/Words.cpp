@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 namespace bake {
 
@@ -29,20 +27,6 @@ bool isAmong(std::string_view word, std::string_view words) {
     return false;
 }
 
-std::optional<double> parseNumber(std::string_view text) {
-    const auto first = text.find_first_not_of(BLANKS);
-    if (first == std::string_view::npos) {
-        return std::nullopt;
-    }
-    const char* end = text.data() + text.find_last_not_of(BLANKS) + 1;
-    double number = 0;
-    const auto result = std::from_chars(text.data() + first, end, number);
-    if (result.ec != std::errc{} || result.ptr != end || !std::isfinite(number)) {
-        return std::nullopt;
-    }
-    return number;
-}
-
 std::string formatNumber(double number) {
     std::string text = fmt::format("{:.6f}", number);
     text.erase(text.find_last_not_of('0') + 1);
@@ -65,12 +49,7 @@ std::vector<std::string> letters(std::string_view text) {
 }
 
 char32_t codePoint(std::string_view letter) {
-    const unsigned first = static_cast<unsigned char>(letter.front());
-    char32_t code = letter.size() == 1 ? first : first & (0x7FU >> letter.size());
-    for (const char byte : letter.substr(1)) {
-        code = code << 6U | (static_cast<unsigned char>(byte) & 0x3FU);
-    }
-    return code;
+    return platform::takeCharacter(letter);
 }
 
 } // namespace bake

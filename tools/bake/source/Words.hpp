@@ -2,14 +2,17 @@
 
 /// Words, numbers and letters in the texts of source files.
 
-#include <optional>
+#include "platform/core/Text.hpp"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace bake {
 
-constexpr std::string_view BLANKS = " \t\r\n";
+using platform::BLANKS;
+using platform::parseNumber;
+
 constexpr std::string_view BLANKS_AND_COMMAS = " \t\r\n,";
 
 /// The runs of characters between separators.
@@ -17,9 +20,6 @@ constexpr std::string_view BLANKS_AND_COMMAS = " \t\r\n,";
 
 /// True when `word` is one of the blank-separated `words`.
 [[nodiscard]] bool isAmong(std::string_view word, std::string_view words);
-
-/// The finite number that the whole text is, blanks around it aside.
-[[nodiscard]] std::optional<double> parseNumber(std::string_view text);
 
 /// To six decimals at most: "3", "0.25".
 [[nodiscard]] std::string formatNumber(double number);
