@@ -1,6 +1,7 @@
 #include "platform/host/Desktop.hpp"
 
 #include "platform/core/Diagnostics.hpp"
+#include "platform/core/Environment.hpp"
 #include "platform/core/Ticker.hpp"
 #include "platform/host/ChildProcess.hpp"
 
@@ -16,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int DIALOG_CANCELLED = 1;
+constexpr std::string_view DEFAULT_NAME = "untitled";
 
 struct OpenDialog {
     std::unique_ptr<ChildProcess> process;
@@ -27,11 +29,6 @@ struct OpenDialog {
 std::optional<fs::path> confinement;
 std::unique_ptr<OpenDialog> openDialog;
 
-fs::path environmentPath(const char* name, const fs::path& fallback) {
-    const char* value = std::getenv(name);
-    return value != nullptr && *value != '\0' ? value : fallback;
-}
-
 /// The desktop names it in the user's language, in a line such as XDG_PICTURES_DIR="$HOME/Bilder".
 fs::path picturesFolder() {
     if (confinement) {
@@ -39,8 +36,9 @@ fs::path picturesFolder() {
     }
     constexpr std::string_view KEY = "XDG_PICTURES_DIR=\"";
     constexpr std::string_view HOME = "$HOME/";
-    const fs::path home = environmentPath("HOME", ".");
-    std::ifstream settings(environmentPath("XDG_CONFIG_HOME", home / ".config") / "user-dirs.dirs");
+    const fs::path home = environmentValue("HOME", ".");
+    const fs::path settingsFolder = environmentValue("XDG_CONFIG_HOME", (home / ".config").native());
+    std::ifstream settings(settingsFolder / "user-dirs.dirs");
     for (std::string line; std::getline(settings, line);) {
         if (line.starts_with(KEY)) {
             const std::string value = line.substr(KEY.size(), line.find('"', KEY.size()) - KEY.size());
@@ -50,14 +48,26 @@ fs::path picturesFolder() {
     return home / "Pictures";
 }
 
-/// 0, or the number of the system's error.
-int writeFile(const fs::path& path, ByteView bytes, const char* mode) {
-    std::FILE* file = std::fopen(path.c_str(), mode);
+/// The last part of a suggested name, which so cannot lead out of its folder.
+fs::path plainName(std::string_view suggestion) {
+    const fs::path name = fs::path(suggestion).filename();
+    return name.empty() ? DEFAULT_NAME : name;
+}
+
+enum class Existing { Replace, Refuse };
+
+/// 0, or the number of the system's error. A new file that could not be finished is taken away again.
+int writeFile(const fs::path& path, ByteView bytes, Existing existing) {
+    std::FILE* file = std::fopen(path.c_str(), existing == Existing::Refuse ? "wbx" : "wb");
     if (file == nullptr) {
         return errno;
     }
-    const int error = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() ? 0 : errno;
-    return std::fclose(file) == 0 ? error : errno;
+    const int writeError = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() ? 0 : errno;
+    const int error = std::fclose(file) == 0 ? writeError : errno;
+    if (error != 0 && existing == Existing::Refuse) {
+        std::remove(path.c_str());
+    }
+    return error;
 }
 
 void reportFailure(const fs::path& path, int error) {
@@ -79,7 +89,7 @@ void pollDialog() {
     }
     if (outcome->status != 0 || outcome->output.empty()) {
         Desktop::saveToPictures(dialog->bytes, dialog->name);
-    } else if (const int error = writeFile(outcome->output, dialog->bytes, "wb")) {
+    } else if (const int error = writeFile(outcome->output, dialog->bytes, Existing::Replace)) {
         reportFailure(outcome->output, error);
     }
 }
@@ -103,7 +113,7 @@ void Desktop::saveFile(Bytes bytes, std::string_view suggestedName) {
     if (openDialog) {
         return;
     }
-    const fs::path name = fs::path(suggestedName).filename();
+    const fs::path name = plainName(suggestedName);
     auto process = confinement ? nullptr : startDialog(fs::absolute(picturesFolder() / name));
     if (!process) {
         saveToPictures(bytes, suggestedName);
@@ -121,14 +131,13 @@ void Desktop::saveToPictures(ByteView bytes, std::string_view name) {
     std::error_code ignored; // the write will tell
     fs::create_directories(folder, ignored);
 
-    const fs::path wanted = fs::path(name).filename();
+    const fs::path wanted = plainName(name);
     fs::path path = folder / wanted;
     int error = 0;
-    for (int number = 2; (error = writeFile(path, bytes, "wbx")) == EEXIST; ++number) {
+    for (int number = 2; (error = writeFile(path, bytes, Existing::Refuse)) == EEXIST; ++number) {
         path = folder / (wanted.stem().string() + " " + std::to_string(number) + wanted.extension().string());
     }
     if (error != 0) {
-        fs::remove(path, ignored);
         reportFailure(path, error);
         return;
     }

@@ -54,6 +54,11 @@ TEST_F(DesktopTest, WithoutADialogNewFilesGoIntoPictures) {
     EXPECT_THAT(notices, ElementsAre("Saved as Bilder/image.png", "Saved as Bilder/image 2.png"));
 }
 
+TEST_F(DesktopTest, AFileWithoutANameIsGivenOne) {
+    Desktop::saveFile(toBytes("nameless"), "");
+    EXPECT_EQ(read("Bilder/untitled"), "nameless");
+}
+
 TEST_F(DesktopTest, TheDialogsAnswerDecides) {
     saveThroughDialog("exit 1");
     EXPECT_FALSE(fs::exists(home.path() / "Bilder"));
