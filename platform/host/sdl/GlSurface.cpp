@@ -13,6 +13,9 @@ namespace {
 } // namespace
 
 std::unique_ptr<GlSurface> GlSurface::onDisplay(const std::string& title, int width, int height) {
+    // Left to itself, SDL switches off the desktop's screen lock and its compositor for as long as the window is open.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     auto surface = std::make_unique<GlSurface>();
     surface->startVideo();
     // With no display SDL falls back to drivers that show nothing.
