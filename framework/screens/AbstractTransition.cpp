@@ -24,7 +24,7 @@ void AbstractTransition::swapTo(std::shared_ptr<AbstractScreen> screen, bool inT
 }
 
 void AbstractTransition::finishTransition() {
-    screenManager->finishTransition();
+    screenManager->finishTransition(this);
 }
 
 } // namespace com::pellbrook::screens

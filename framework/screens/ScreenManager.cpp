@@ -107,7 +107,7 @@ void ScreenManager::beginChange(Operation operation, const ScreenPtr& screen, co
         releaseLater(std::exchange(_currentTransition, transition));
         transition->play(_currentScreen, screen);
     } else {
-        swapTo(screen, false, overlap, true, [this] { finishTransition(); });
+        swapTo(screen, false, overlap, true, [this] { finishTransition(nullptr); });
     }
 }
 
@@ -145,10 +145,13 @@ void ScreenManager::onScreenLoaded() {
     }
 }
 
-void ScreenManager::finishTransition() {
+void ScreenManager::finishTransition(const AbstractTransition* finished) {
     onSwapFinish.dispatch();
     releaseLater(std::move(_previousScreen));
-    releaseLater(std::move(_currentTransition)); // it holds the old screen too
+    // The transition holds the old screen too. The new screen may have begun the next one as it came in.
+    if (_currentTransition.get() == finished) {
+        releaseLater(std::move(_currentTransition));
+    }
     _currentOperation = Operation::NONE;
 }
 

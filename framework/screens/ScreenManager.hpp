@@ -53,7 +53,8 @@ private:
     void beginChange(Operation operation, const ScreenPtr& screen, const TransitionPtr& transition, bool overlap);
     void swapTo(ScreenPtr screen, bool inTransition, bool overlap, bool inFront, Callback continuation);
     void onScreenLoaded();
-    void finishTransition();
+    /// `finished` is null for a change without a transition.
+    void finishTransition(const AbstractTransition* finished);
 
     std::vector<ScreenPtr> _screenStack;
     ScreenPtr _currentScreen;

@@ -202,6 +202,18 @@ TEST_F(ScreensTest, HooksComeInOrder) {
     }
 }
 
+TEST_F(ScreensTest, AScreenMayMoveOnAsItComesIn) {
+    struct Passing : AbstractScreen {
+        void enterFinish(AbstractScreen* /*oldScreen*/) override {
+            screenManager()->replaceScreen(std::make_shared<Screen>("b", false), std::make_shared<Wipe>(false));
+        }
+    };
+    ScreenManager& manager = start();
+    manager.pushScreen(std::make_shared<Passing>());
+    Ticker::tick(20);
+    EXPECT_TRUE(takeCalls().ends_with("b.enterFinish "));
+}
+
 TEST_F(ScreensTest, PoppingReturnsToTheScreenBelowAndThenToNone) {
     ScreenManager& manager = start();
     const auto below = std::make_shared<Screen>("a", false);
