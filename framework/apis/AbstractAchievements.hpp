@@ -32,7 +32,7 @@ public:
     /// Registering a name or an id again adds another record, which the lookups then find.
     virtual void addAchievement(const std::string& name, const std::string& id = {});
     virtual Signal<bool>& loadAchievements();
-    virtual SubmitSignal& submitAchievement(const std::string& name, double progress = 1);
+    virtual SubmitSignal& submitAchievement(const std::string& name = {}, double progress = 1);
     /// Opens the service's collection view.
     virtual void showAchievements() {}
     /// Shows the popup for a completed achievement, unless the service has a notice of its own.

@@ -30,7 +30,7 @@ class AbstractHighscores {
 public:
     virtual ~AbstractHighscores() = default;
 
-    virtual Signal<bool>& submitHighscore(int score, const std::string& boardID);
+    virtual Signal<bool>& submitHighscore(int score = 0, const std::string& boardID = {});
     /// Opens the service's leaderboard view.
     virtual void showHighscores(const std::string& /*boardID*/) {}
 

@@ -40,7 +40,7 @@ public:
     Signal<bool>& loadAchievements() override;
     /// Only a progress of 1 is acted on, and each achievement is asked for at most once in ten seconds.
     /// Of several unlocks in flight, only the first answer is heard.
-    SubmitSignal& submitAchievement(const std::string& name, double progress = 1) override;
+    SubmitSignal& submitAchievement(const std::string& name = {}, double progress = 1) override;
     void showAchievements() override;
 
 private:
@@ -60,7 +60,7 @@ class GoogleHighscores : public AbstractHighscores {
 public:
     GoogleHighscores();
 
-    Signal<bool>& submitHighscore(int score, const std::string& boardID) override;
+    Signal<bool>& submitHighscore(int score = 0, const std::string& boardID = {}) override;
     void showHighscores(const std::string& boardID) override;
 
 private:

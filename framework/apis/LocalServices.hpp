@@ -20,7 +20,7 @@ public:
 
     Signal<bool>& loadAchievements() override;
     /// A name that is not registered gets no answer.
-    SubmitSignal& submitAchievement(const std::string& name, double progress = 1) override;
+    SubmitSignal& submitAchievement(const std::string& name = {}, double progress = 1) override;
 
 private:
     std::string _recordName;

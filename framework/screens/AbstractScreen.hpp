@@ -45,7 +45,7 @@ public:
     virtual void enterFinish(AbstractScreen* /*oldScreen*/) {}
     virtual void exitStart(AbstractScreen* /*newScreen*/) {}
     virtual void exitFinish(AbstractScreen* /*newScreen*/) {}
-    virtual void addToDisplay(bool /*addToTop*/) {}
+    virtual void addToDisplay(bool /*addToTop*/ = true) {}
     virtual void removeFromDisplay() {}
     virtual void update() {}
     virtual void onResize() {}

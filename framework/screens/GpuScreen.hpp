@@ -15,7 +15,7 @@ public:
     void unload() override;
     void enterFinish(AbstractScreen* oldScreen) override;
     void exitStart(AbstractScreen* newScreen) override;
-    void addToDisplay(bool addToTop) override;
+    void addToDisplay(bool addToTop = true) override;
     void removeFromDisplay() override;
 
     /// Holds all that the screen shows. It takes touches only while the screen is running.

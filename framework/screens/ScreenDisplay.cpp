@@ -1,5 +1,6 @@
 #include "framework/screens/ScreenDisplay.hpp"
 
+#include "framework/utils/DisplayUtils.hpp"
 #include "platform/classic/Container.hpp"
 #include "platform/gpu/Sprite.hpp"
 
@@ -57,8 +58,8 @@ void ScreenDisplay::rotateGpu(double degrees) {
 }
 
 void ScreenDisplay::clearClassic() {
-    while (_classicView != nullptr && _classicView->numChildren() > 0) {
-        _classicView->removeChildAt(0);
+    if (_classicView != nullptr) {
+        utils::DisplayUtils::removeChildren(*_classicView);
     }
 }
 

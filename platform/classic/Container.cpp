@@ -28,9 +28,10 @@ void Container::addChildAt(std::shared_ptr<DisplayObject> child, int index) {
     if (child->_parent == this) {
         std::erase(_children, child);
     }
-    _children.insert(_children.begin() + std::clamp(index, 0, numChildren()), child);
+    DisplayObject& added =
+        **_children.insert(_children.begin() + std::clamp(index, 0, numChildren()), std::move(child));
     invalidate();
-    adopt(*child);
+    adopt(added);
 }
 
 void Container::removeChild(const DisplayObject& child) {
@@ -47,7 +48,7 @@ void Container::removeChildAt(int index) {
     letGo(std::move(child));
 }
 
-void Container::setChildren(Children children) {
+void Container::setChildren(const Children& children) {
     if (children == _children) {
         return;
     }

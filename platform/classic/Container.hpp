@@ -43,7 +43,7 @@ protected:
     void advance() override;
     void setStage(host::Stage* stage) override;
     /// Replaces all children; those in both lists stay on the stage throughout.
-    void setChildren(Children children);
+    void setChildren(const Children& children);
 
 private:
     void adopt(DisplayObject& child);

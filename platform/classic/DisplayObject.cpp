@@ -84,18 +84,6 @@ void DisplayObject::setRotation(double degrees) {
     applyPose();
 }
 
-void DisplayObject::setWidth(double width) {
-    if (const double own = bounds().width; own > 0) {
-        setScaleX(width / own);
-    }
-}
-
-void DisplayObject::setHeight(double height) {
-    if (const double own = bounds().height; own > 0) {
-        setScaleY(height / own);
-    }
-}
-
 void DisplayObject::setZ(double z) {
     _z = z;
     changePlacement(_has3DTransform, true);

@@ -67,11 +67,9 @@ public:
     [[nodiscard]] double rotation() const { return _pose.rotation; }
     void setRotation(double degrees);
 
-    /// The size in the parent's space. Setting it scales an upright object; one without extent is left alone.
+    /// The size in the parent's space.
     [[nodiscard]] double width() const { return boundsInParent().width; }
     [[nodiscard]] double height() const { return boundsInParent().height; }
-    void setWidth(double width);
-    void setHeight(double height);
 
     /// Giving an object a depth gives it a 3D transform. There is no perspective: it acts as `cacheAsBitmap` does.
     [[nodiscard]] bool has3DTransform() const { return _has3DTransform; }

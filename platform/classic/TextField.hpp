@@ -29,7 +29,6 @@ public:
 
     /// After wrapping.
     [[nodiscard]] int numLines() const { return static_cast<int>(_lines.size()); }
-    [[nodiscard]] double textHeight() const { return numLines() * _lineHeight; }
     /// Scrolls just far enough to show the last line.
     void scrollToEnd();
 

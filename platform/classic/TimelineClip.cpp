@@ -53,7 +53,7 @@ void TimelineClip::show(int frame) {
         placement.child->setFilters(placement.filters);
         children.push_back(placement.child);
     }
-    setChildren(std::move(children));
+    setChildren(children);
 }
 
 } // namespace platform::classic

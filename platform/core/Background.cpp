@@ -29,7 +29,7 @@ private:
     void serve(const std::stop_token& stop) {
         while (true) {
             std::unique_lock lock(_mutex);
-            if (!_wake.wait(lock, stop, [this] { return !_queue.empty(); })) {
+            if (!_wake.wait(lock, stop, [this] { return !_queue.empty(); }) || stop.stop_requested()) {
                 return;
             }
             auto task = std::move(_queue.front());

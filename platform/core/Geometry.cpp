@@ -17,10 +17,6 @@ double Point::angle() const {
     return std::atan2(y, x);
 }
 
-Point Point::rotated(double angle) const {
-    return Matrix::rotation(angle).apply(*this);
-}
-
 Point Point::normalised() const {
     const double size = length();
     return size > 0 ? *this / size : Point{};

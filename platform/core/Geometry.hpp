@@ -15,7 +15,6 @@ struct Point {
 
     [[nodiscard]] double length() const;
     [[nodiscard]] double angle() const;
-    [[nodiscard]] Point rotated(double angle) const;
     /// The same direction at length 1; the origin stays the origin.
     [[nodiscard]] Point normalised() const;
     [[nodiscard]] constexpr double lengthSquared() const { return x * x + y * y; }

@@ -41,8 +41,9 @@ std::vector<std::uint16_t> quadIndices() {
 
 void describeAttribute(GLuint location, GLint size, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(Vertex),
-                          reinterpret_cast<const void*>(offset));
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the buffer in the form of a pointer.
+    const auto* start = reinterpret_cast<const void*>(offset);
+    glVertexAttribPointer(location, size, type, type != GL_FLOAT, sizeof(Vertex), start);
 }
 
 void aimAt(const Target& target, const Rect& clip) {

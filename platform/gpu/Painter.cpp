@@ -20,7 +20,8 @@ constexpr double MIN_UNBLENDED_AREA = 256 * 256;
 std::array<std::uint8_t, 4> premultipliedTint(std::uint32_t rgb, double alpha) {
     const double factor = std::clamp(alpha, 0.0, 1.0);
     const auto scaled = [factor](std::uint32_t channel) {
-        return static_cast<std::uint8_t>((channel & 0xFF) * factor + 0.5); // NOLINT(bugprone-incorrect-roundings)
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would be a call for every quad.
+        return static_cast<std::uint8_t>((channel & 0xFF) * factor + 0.5);
     };
     return {scaled(rgb >> 16), scaled(rgb >> 8), scaled(rgb), scaled(0xFF)};
 }

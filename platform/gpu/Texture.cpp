@@ -37,7 +37,7 @@ Result<TexturePtr> Texture::fromAtf(ByteView data, TextureOptions options) {
 }
 
 TexturePtr Texture::fromColour(std::uint32_t argb, double width, double height) {
-    const auto texel = fromBitmap(Bitmap(1, 1, premultiply(argb)));
+    auto texel = fromBitmap(Bitmap(1, 1, premultiply(argb)));
     texel->_trim = {0, 0, width, height};
     texel->_width = width;
     texel->_height = height;

@@ -23,7 +23,6 @@ public:
     [[nodiscard]] int width() const { return _width; }
     [[nodiscard]] int height() const { return _height; }
     [[nodiscard]] Point pointer() const { return _pointer; }
-    [[nodiscard]] bool isPointerDown() const { return _isPointerDown; }
     [[nodiscard]] bool isActive() const { return _isActive; }
 
     Signal<> onResize;

@@ -31,7 +31,7 @@ public:
     void addBreakApart(const std::string& path);
     /// Inherited: images are drawn at their largest scale of use.
     void addOptimiseScale(const std::string& path, bool value = false);
-    /// Inherited: an image is drawn once more when such a path first uses it.
+    /// Inherited: the images that such a path uses are marked `angleOptimised`; their pixels are the same.
     void addOptimiseRotation(const std::string& path, bool value = true);
     /// Inherited: timelines this deep or deeper (the root is at 1) have their still frames drawn as one image.
     void addDepthLimit(const std::string& path, int limit);
