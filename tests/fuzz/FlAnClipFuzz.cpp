@@ -3,25 +3,16 @@
 #include "framework/flan/export/FlAnFormatter.hpp"
 #include "framework/flan/player/FlAnPlayer.hpp"
 #include "tests/framework/flan/TestClips.hpp"
+#include "tests/fuzz/SoundInput.hpp"
 
 #include <cstdlib>
 
 using namespace com::pellbrook;
 
-extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
-
-/// Starts over from a sound clip now and then, as chance alone would never spell out the class names.
-extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t maxSize,
-                                               unsigned seed) {
-    static const Bytes sound = [] {
-        test::ClipBuilder clip;
-        const auto arm = clip.timeline("arm", {{clip.image(0, "arm.hand")}, {clip.flipbook("arm.instance1", 2)}});
-        return flan::FlAnFormatter::getAmfFile(*clip.root({{arm}, {clip.image(1, "arm")}}), false);
-    }();
-    if (seed % 64 == 0 && sound.size() <= maxSize) {
-        size = std::ranges::copy(sound, data).out - data;
-    }
-    return LLVMFuzzerMutate(data, size, maxSize);
+Bytes fuzz::soundInput() {
+    test::ClipBuilder clip;
+    const auto arm = clip.timeline("arm", {{clip.image(0, "arm.hand")}, {clip.flipbook("arm.instance1", 2)}});
+    return flan::FlAnFormatter::getAmfFile(*clip.root({{arm}, {clip.image(1, "arm")}}), false);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
