@@ -12,6 +12,7 @@ Bitmap builtInPicture(std::string_view name) {
         platform::storage::readFile(platform::storage::applicationFolder() / "assets/png-and" / id);
     Result<Bitmap> picture = file ? codec::decodePng(*file) : file.error();
     if (!picture) {
+        platform::warn("[builtInPicture] Cannot read", id, "-", picture.error().message);
         platform::noteMissing(platform::Missing::Texture, id);
         return {};
     }

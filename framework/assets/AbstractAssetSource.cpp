@@ -10,9 +10,9 @@ namespace com::pellbrook::assets {
 namespace {
 
 /// The game runs as well without a cache, so a bad one is only worth a line.
-std::optional<AssetCache> cacheOrNone(Result<AssetCache> cache) {
+std::optional<AssetCache> cacheOrNone(Result<AssetCache> cache, std::string_view origin) {
     if (!cache) {
-        trace("[AbstractAssetSource.loadAssetCache] No cache:", cache.error().message);
+        platform::warn("[AbstractAssetSource.loadAssetCache] No cache:", origin, "-", cache.error().message);
         return std::nullopt;
     }
     return std::move(*cache);
@@ -30,6 +30,10 @@ const AssetCache* AbstractAssetSource::specialCache() const {
 
 std::string AbstractAssetSource::getAssetPath(const std::string& id) const {
     return id;
+}
+
+std::string AbstractAssetSource::describe(const std::string& id) const {
+    return _assetCache && _assetCache->contains(id) ? id + " in " + _assetCacheOrigin : id;
 }
 
 void AbstractAssetSource::cacheAsset(const std::string& id) {
@@ -56,6 +60,7 @@ void AbstractAssetSource::clearAssetCache() {
 
 void AbstractAssetSource::loadAssetCache(const std::string& id, bool compressed) {
     _assetCache = readCacheFile(id, compressed);
+    _assetCacheOrigin = id;
 }
 
 void AbstractAssetSource::loadSpecialCache(const std::string& id) {
@@ -70,10 +75,12 @@ void AbstractAssetSource::cacheAllAssetsInPath(const std::string& path, bool use
 
 void AbstractAssetSource::setAssetCache(AssetCache cache) {
     _assetCache = std::move(cache);
+    _assetCacheOrigin = UNNAMED_CACHE;
 }
 
 void AbstractAssetSource::setAssetCacheBytes(ByteView bytes, bool compressed) {
-    _assetCache = cacheOrNone(decodeAssetCache(bytes, compressed));
+    _assetCache = cacheOrNone(decodeAssetCache(bytes, compressed), UNNAMED_CACHE);
+    _assetCacheOrigin = UNNAMED_CACHE;
 }
 
 std::vector<std::string> AbstractAssetSource::listAssetsInPath(const std::string& /*path*/, bool /*useType*/) const {
@@ -119,7 +126,7 @@ void AbstractAssetSource::loadImage(const std::string& id, OnImage onLoad, const
     }
     const auto answer = [this, id, name, assetMovie, onLoad = std::move(onLoad)](const Result<ImageHandle>& image) {
         if (!image) {
-            trace("[AbstractAssetSource.loadImage]", id, image.error().message);
+            platform::warn("[AbstractAssetSource.loadImage] Cannot read", id, "-", image.error().message);
         } else if (assetMovie) {
             _assetMovies[name] = *image;
         }
@@ -174,7 +181,7 @@ const Bytes* AbstractAssetSource::cachedBytes(const std::string& id) const {
 
 std::optional<AssetCache> AbstractAssetSource::readCacheFile(const std::string& id, bool compressed) const {
     const std::optional<Bytes> file = getByteArray(id);
-    return cacheOrNone(file ? decodeAssetCache(*file, compressed) : Error{id + " is missing"});
+    return cacheOrNone(file ? decodeAssetCache(*file, compressed) : Error{"there is no such asset"}, id);
 }
 
 } // namespace com::pellbrook::assets

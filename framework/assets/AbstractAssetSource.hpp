@@ -26,6 +26,7 @@ public:
     [[nodiscard]] virtual const AssetCache* assetCache() const;
     [[nodiscard]] virtual const AssetCache* specialCache() const;
     [[nodiscard]] virtual std::string getAssetPath(const std::string& id) const;
+    [[nodiscard]] std::string describe(const std::string& id) const;
 
     virtual void cacheAsset(const std::string& id);
     virtual void uncacheAsset(const std::string& id);
@@ -64,9 +65,12 @@ protected:
     [[nodiscard]] const Bytes* cachedBytes(const std::string& id) const;
 
 private:
+    static constexpr const char* UNNAMED_CACHE = "the asset cache";
+
     [[nodiscard]] std::optional<AssetCache> readCacheFile(const std::string& id, bool compressed) const;
 
     std::optional<AssetCache> _assetCache;
+    std::string _assetCacheOrigin = UNNAMED_CACHE;
     std::optional<AssetCache> _specialCache;
     ImageList _assetMovies;
     std::vector<TypeFolder> _typeFolders;

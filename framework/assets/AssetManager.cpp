@@ -62,6 +62,10 @@ const Bitmap* AssetManager::getClassFromAssetMovie(const std::string& name, cons
     return installed()->getClassFromAssetMovie(name, className);
 }
 
+std::string AssetManager::describe(const std::string& id) {
+    return installed()->describe(id);
+}
+
 const AssetCache* AssetManager::assetCache() {
     return installed()->assetCache();
 }

@@ -17,6 +17,8 @@ public:
 
     /// The address of the asset's file.
     [[nodiscard]] static std::string getAssetPath(const std::string& id);
+    /// For a message about a damaged asset: its id, and the cache file if its bytes come from there.
+    [[nodiscard]] static std::string describe(const std::string& id);
     [[nodiscard]] static bool hasAsset(const std::string& id);
     /// The files in and below a folder, relative to it. With `useType`, those below that path in every type folder.
     [[nodiscard]] static std::vector<std::string> listAssetsInPath(const std::string& path, bool useType = false);

@@ -54,11 +54,13 @@ sound::SoundHandle Audio::loadSound(const std::string& assetID) {
     if (assetID.empty()) {
         return nullptr;
     }
+    const bool isFirstTry = !loadedSounds.contains(assetID);
     sound::SoundHandle& loaded = loadedSounds[assetID];
     if (!loaded) {
         loaded = assets::AssetManager::loadSound(assetID);
     }
-    if (!loaded) {
+    if (!loaded && isFirstTry) {
+        platform::warn("[Audio.loadSound]", assetID, "is missing or damaged");
         platform::noteMissing(platform::Missing::Sound, assetID);
     }
     return loaded;

@@ -28,7 +28,7 @@ void FlAnScreen::load() {
 void FlAnScreen::enterStart(AbstractScreen* oldScreen) {
     GpuScreen::enterStart(oldScreen);
     if (!_flAnClip) {
-        _flAnClip = flan::FlAnFormatter::getFromAmfFile(flan::clipAssetId(_name));
+        _flAnClip = flan::FlAnFormatter::requireFromAmfFile(flan::clipAssetId(_name));
     }
     _flAnPlayer = std::make_unique<flan::FlAnPlayer>(_flAnClip, _name, _prefixes.front());
     graphic->addChild(_flAnPlayer->graphic);

@@ -1,5 +1,7 @@
 #include "platform/storage/Files.hpp"
 
+#include "platform/core/Diagnostics.hpp"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -28,6 +30,7 @@ bool isFile(const Path& path) {
 }
 
 Result<Bytes> readFile(const Path& path) {
+    trace("[Files.readFile]", path.string());
     std::error_code code;
     const std::uintmax_t size = std::filesystem::file_size(path, code);
     if (code) {

@@ -7,6 +7,8 @@
 #include "platform/codec/Zlib.hpp"
 #include "platform/core/Background.hpp"
 
+#include <stdexcept>
+
 namespace com::pellbrook::flan {
 namespace exporter {
 namespace {
@@ -24,6 +26,11 @@ Result<FlAnClip> decodeClip(ByteView bytes, bool compressed) {
     return clip;
 }
 
+Result<FlAnClip> readClip(std::string_view assetPath, bool compressed) {
+    const auto bytes = assets::AssetManager::getByteArray(std::string(assetPath));
+    return bytes ? decodeClip(*bytes, compressed) : Error{"there is no such asset"};
+}
+
 std::shared_ptr<FlAnClip> shareOrReport(Result<FlAnClip> clip, std::string_view operation, std::string_view name) {
     if (!clip) {
         platform::warn(operation, "Cannot read", name, "-", clip.error().message);
@@ -39,9 +46,16 @@ void FlAnFormatter::registerClasses() {
 }
 
 std::shared_ptr<FlAnClip> FlAnFormatter::getFromAmfFile(std::string_view assetPath, bool compressed) {
-    const auto bytes = assets::AssetManager::getByteArray(std::string(assetPath));
-    return shareOrReport(bytes ? decodeClip(*bytes, compressed) : Error{"there is no such asset"},
-                         "[FlAnFormatter.getFromAmfFile]", assetPath);
+    return shareOrReport(readClip(assetPath, compressed), "[FlAnFormatter.getFromAmfFile]", assetPath);
+}
+
+std::shared_ptr<FlAnClip> FlAnFormatter::requireFromAmfFile(std::string_view assetPath, bool compressed) {
+    Result<FlAnClip> clip = readClip(assetPath, compressed);
+    if (!clip) {
+        throw std::runtime_error("Couldn't load clip " + assets::AssetManager::describe(std::string(assetPath)) + ": " +
+                                 clip.error().message);
+    }
+    return std::make_shared<FlAnClip>(*std::move(clip));
 }
 
 std::shared_ptr<FlAnClip> FlAnFormatter::getFromAmfBytes(ByteView bytes, bool compressed) {

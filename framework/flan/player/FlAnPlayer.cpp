@@ -52,7 +52,7 @@ FlAnPlayer::FlAnPlayer(std::shared_ptr<FlAnClip> flAnClip, std::string_view text
 }
 
 FlAnPlayer::FlAnPlayer(std::string_view assetId, std::string_view textureName, std::string_view prefix, bool compressed)
-    : FlAnPlayer(FlAnFormatter::getFromAmfFile(assetId, compressed), textureName, prefix) {}
+    : FlAnPlayer(FlAnFormatter::requireFromAmfFile(assetId, compressed), textureName, prefix) {}
 
 FlAnPlayer::~FlAnPlayer() {
     destroy();

@@ -34,7 +34,7 @@ public:
     /// The images are those named `prefix` + 0, 1, 2... in the atlas `textureName`. Without a clip, nothing shows.
     explicit FlAnPlayer(std::shared_ptr<FlAnClip> flAnClip, std::string_view textureName = {},
                         std::string_view prefix = "i");
-    /// Reads the clip from that asset.
+    /// Reads the clip from that asset, and raises an error when it cannot.
     explicit FlAnPlayer(std::string_view assetId, std::string_view textureName = {}, std::string_view prefix = "i",
                         bool compressed = true);
     FlAnPlayer(const FlAnPlayer&) = delete;

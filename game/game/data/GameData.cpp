@@ -7,6 +7,7 @@
 #include "game/game/data/DigDraws.hpp"
 #include "game/game/data/Milestones.hpp"
 #include "game/game/data/SaveRecord.hpp"
+#include "framework/assets/AssetManager.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -89,7 +90,7 @@ void GameData::registerClasses() {
 void GameData::importSets(const std::optional<Bytes>& bytes) {
     Result<CatalogueFile> file = bytes ? CatalogueFile::decode(*bytes) : Error{"the file is missing"};
     if (!file) {
-        throw std::runtime_error(std::string("Couldn't read the museum catalogue ") + CatalogueFile::ASSET_ID + ": " +
+        throw std::runtime_error("Couldn't read the museum catalogue " + assets::AssetManager::describe(CatalogueFile::ASSET_ID) + ": " +
                                  file.error().message);
     }
     boneQuality = file->boneQuality;

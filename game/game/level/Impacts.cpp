@@ -22,7 +22,7 @@ constexpr Seconds SPARK_BURST{0.1};
 gpu::ParticleConfig sparkConfig() {
     const auto read = gpu::ParticleConfig::fromXml(assets::AssetManager::getStringFromBytes(SPARK_FILE).value_or(""));
     if (!read) {
-        warn("[Impacts.sparkConfig] No sparks:", read.error().message);
+        warn("[Impacts.sparkConfig] No sparks:", assets::AssetManager::describe(SPARK_FILE), "-", read.error().message);
         return {};
     }
     gpu::ParticleConfig config = *read;

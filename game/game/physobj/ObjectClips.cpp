@@ -11,7 +11,7 @@ std::unique_ptr<flan::FlAnPlayer> makeObjectPlayer(const std::string& assetID, s
     static std::map<std::string, std::weak_ptr<flan::FlAnClip>> clipsInUse;
     std::shared_ptr<flan::FlAnClip> clip = clipsInUse[assetID].lock();
     if (!clip) {
-        clip = flan::FlAnFormatter::getFromAmfFile(assetID);
+        clip = flan::FlAnFormatter::requireFromAmfFile(assetID);
         clipsInUse[assetID] = clip;
     }
     return std::make_unique<flan::FlAnPlayer>(std::move(clip), "objects", prefix);

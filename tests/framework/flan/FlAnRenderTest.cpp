@@ -1,6 +1,7 @@
 #include "framework/flan/player/FlAnPlayer.hpp"
 #include "tests/framework/flan/TestClips.hpp"
 #include "tests/support/CapturedLines.hpp"
+#include "framework/flan/export/FlAnFormatter.hpp"
 
 #include <gmock/gmock.h>
 
@@ -115,7 +116,7 @@ TEST_F(FlAnRenderTest, QuadOverridesTouchOnlyTheirOwnInstance) {
 
 TEST_F(FlAnRenderTest, APlayerWithoutAClipIsHarmless) {
     const CapturedLines quiet;
-    player = std::make_unique<FlAnPlayer>("absent.amf", "test");
+    player = std::make_unique<FlAnPlayer>(FlAnFormatter::getFromAmfFile("absent.amf"), "test");
     EXPECT_FALSE(player->gotoAndPlay(2));
     player->update(Milliseconds{50});
     EXPECT_THAT(rendered(), ElementsAre());

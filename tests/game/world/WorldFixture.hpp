@@ -4,6 +4,7 @@
 #include "platform/core/Ticker.hpp"
 #include "tests/support/CapturedLines.hpp"
 #include "tests/support/SampleCatalogue.hpp"
+#include "game/HaFGameAndPlay.hpp"
 
 #include <gmock/gmock.h>
 
@@ -17,6 +18,7 @@ protected:
     static constexpr Point SPOT{-280, world::HOME.y};
 
     WorldFixture() {
+        HaFGameAndPlay::installAssetSource();
         startWithSampleCatalogue();
         GameData::gamesFinished = 2;
         addHead(0);

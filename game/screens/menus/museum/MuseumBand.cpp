@@ -42,7 +42,7 @@ Point placeOf(flan::FlAnPlayer& display, std::string_view path) {
 } // namespace
 
 MuseumBand::MuseumBand(host::Stage& stage)
-    : _flAnClipSets(flan::FlAnFormatter::getFromAmfFile(flan::clipAssetId(MUSEUM_CLIP))),
+    : _flAnClipSets(flan::FlAnFormatter::requireFromAmfFile(flan::clipAssetId(MUSEUM_CLIP))),
       _flAnPlayerMuseumFake(_flAnClipSets, MUSEUM_CLIP, MUSEUM_PREFIX),
       _flAnClickMuseum(_flAnPlayerMuseumFake, stage) {
     _flAnPlayerMuseumFake.enabled = false;
