@@ -12,14 +12,20 @@ launch() {
     local options=(--seed "$seed" --progress "${saves[seed % 6]}")
     ((seed / 6 % 2 == 0)) || options+=(--offline)
 
+    ((seed % 5 == 0)) || options+=(--size 360x640)
+
     local script=soak/$seed.drive x y screen
     {
         echo "# options: ${options[*]}"
         for leg in 0 1 2 3; do
             read -r x y screen <<<"${ways_on[(seed + leg) % 4]}"
             printf '%s\n' "monkey 2500" home "tap $x $y" "until screen $screen"
-            # Every other leg sets out from the hub, which leads to most places.
-            ((leg % 2 == 1)) || echo home
+            # The monkey seldom ends a run by itself, so it is handed the results page of some.
+            if [[ $screen == GameScreen ]] && ((seed / 4 % 2 == 0)); then
+                echo "autoplay 100"
+            elif [[ $screen == OptionsScreen ]]; then
+                echo home
+            fi
         done
         echo "until missing none 0"
     } >"$script"

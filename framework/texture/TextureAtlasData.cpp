@@ -106,7 +106,8 @@ bool TextureAtlasData::readPage(const std::string& pageFilename) {
     const std::string description = assets::AssetManager::getStringFromBytes(id).value_or("");
     auto atlas = gpu::TextureAtlas::fromXml(description, TextureManager::scale * scale());
     if (!atlas) {
-        platform::warn("[TextureAtlasData.readPage] Cannot read", assets::AssetManager::describe(id), "-", atlas.error().message);
+        platform::warn("[TextureAtlasData.readPage] Cannot read", assets::AssetManager::describe(id), "-",
+                       atlas.error().message);
     }
     _pages.push_back({pageFilename, atlas ? *std::move(atlas) : gpu::TextureAtlas{}});
     return true;

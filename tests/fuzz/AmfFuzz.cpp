@@ -1,7 +1,7 @@
 #include "platform/amf/Reader.hpp"
+#include "platform/amf/Traits.hpp"
 #include "platform/amf/Writer.hpp"
 #include "tests/fuzz/SoundInput.hpp"
-#include "platform/amf/Traits.hpp"
 
 #include <cstdlib>
 
@@ -15,7 +15,7 @@ platform::Bytes fuzz::soundInput() {
 
 /// Any bytes give an error or a value, and a value survives being written and read again.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-        if (const auto value = amf::decode({data, size})) {
+    if (const auto value = amf::decode({data, size})) {
         const platform::Bytes written = amf::encode(*value);
         const auto again = amf::decode(written);
         if (!again || amf::encode(*again) != written) {

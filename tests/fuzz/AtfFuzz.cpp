@@ -1,5 +1,4 @@
 #include "platform/gpu/Atf.hpp"
-
 #include "tests/fuzz/SoundInput.hpp"
 
 #include <cstdlib>

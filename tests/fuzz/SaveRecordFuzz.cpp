@@ -1,7 +1,7 @@
 #include "framework/save/SaveManager.hpp"
-#include "tests/support/SampleCatalogue.hpp"
-#include "tests/fuzz/SoundInput.hpp"
 #include "game/game/data/SaveRecord.hpp"
+#include "tests/fuzz/SoundInput.hpp"
+#include "tests/support/SampleCatalogue.hpp"
 
 #include <cstdlib>
 

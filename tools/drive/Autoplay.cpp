@@ -109,7 +109,7 @@ GameLevel* currentLevel() {
 }
 
 void autoplay(Driver& driver, int throws) {
-    const auto isOver = [] { return stateIs("overlays", "LevelFinishedOverlay"); };
+    const auto isOver = [] { return std::ranges::count(overlayNames(), "LevelFinishedOverlay") > 0; };
     const auto isMyTurn = [] { return currentLevel() != nullptr && currentLevel()->isAwaitingThrow(); };
     for (int thrown = 0; thrown < throws; ++thrown) {
         if (!driver.tickUntil([&] { return isMyTurn() || isOver(); }, TURN_LIMIT)) {

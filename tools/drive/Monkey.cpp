@@ -110,8 +110,8 @@ private:
     }
 
     void resize() {
-        const int width = static_cast<int>(_random.between(200, 1400));
-        _driver.stage().resize(width, 720 + 280 * _random.below(3));
+        const int height = _driver.options().height * (2 + _random.below(3)) / 4;
+        _driver.stage().resize(static_cast<int>(height * _random.between(0.25, 1.8)), height);
     }
 
     void lookAway() {

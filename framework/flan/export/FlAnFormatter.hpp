@@ -20,9 +20,10 @@ public:
 
     /// Every read yields a clip of its own.
     [[nodiscard]] static std::shared_ptr<FlAnClip> getFromAmfFile(std::string_view assetPath, bool compressed = true);
-    /// Raises an error that names the file instead of yielding null. For a clip that something is about to show: without
-    /// it the player would face an invisible page, or wait for a frame that never comes.
-    [[nodiscard]] static std::shared_ptr<FlAnClip> requireFromAmfFile(std::string_view assetPath, bool compressed = true);
+    /// Raises an error that names the file instead of yielding null. For a clip that something is about to show:
+    /// without it the player would face an invisible page, or wait for a frame that never comes.
+    [[nodiscard]] static std::shared_ptr<FlAnClip> requireFromAmfFile(std::string_view assetPath,
+                                                                      bool compressed = true);
     [[nodiscard]] static std::shared_ptr<FlAnClip> getFromAmfBytes(ByteView bytes, bool compressed = true);
     /// Reads a compressed file on a worker, and calls back in a later tick; not at all when it cannot be read.
     static void readAhead(Lifetime& owner, std::string_view assetPath,

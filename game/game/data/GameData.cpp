@@ -1,13 +1,13 @@
 #include "game/game/data/GameData.hpp"
 
 #include "framework/apis/API.hpp"
+#include "framework/assets/AssetManager.hpp"
 #include "framework/save/SaveManager.hpp"
 #include "game/game/data/Catalogue.hpp"
 #include "game/game/data/CatalogueFile.hpp"
 #include "game/game/data/DigDraws.hpp"
 #include "game/game/data/Milestones.hpp"
 #include "game/game/data/SaveRecord.hpp"
-#include "framework/assets/AssetManager.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -90,8 +90,8 @@ void GameData::registerClasses() {
 void GameData::importSets(const std::optional<Bytes>& bytes) {
     Result<CatalogueFile> file = bytes ? CatalogueFile::decode(*bytes) : Error{"the file is missing"};
     if (!file) {
-        throw std::runtime_error("Couldn't read the museum catalogue " + assets::AssetManager::describe(CatalogueFile::ASSET_ID) + ": " +
-                                 file.error().message);
+        throw std::runtime_error("Couldn't read the museum catalogue " +
+                                 assets::AssetManager::describe(CatalogueFile::ASSET_ID) + ": " + file.error().message);
     }
     boneQuality = file->boneQuality;
     catalogue() = Catalogue(std::move(file->sets));

@@ -1,7 +1,7 @@
+#include "framework/flan/export/FlAnFormatter.hpp"
 #include "framework/flan/player/FlAnPlayer.hpp"
 #include "tests/framework/flan/TestClips.hpp"
 #include "tests/support/CapturedLines.hpp"
-#include "framework/flan/export/FlAnFormatter.hpp"
 
 #include <gmock/gmock.h>
 

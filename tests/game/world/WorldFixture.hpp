@@ -1,10 +1,10 @@
 #pragma once
 
+#include "game/HaFGameAndPlay.hpp"
 #include "game/game/GamePhysics.hpp"
 #include "platform/core/Ticker.hpp"
 #include "tests/support/CapturedLines.hpp"
 #include "tests/support/SampleCatalogue.hpp"
-#include "game/HaFGameAndPlay.hpp"
 
 #include <gmock/gmock.h>
 
