@@ -3,6 +3,7 @@
 #include "tools/bake/jobs/StampFolder.hpp"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -140,6 +141,15 @@ TEST_F(Jobs, WhatAnInterruptedBakeLeftBehindIsClearedByTheNext) {
     studio.bakeCleanly();
     EXPECT_FALSE(studio.asset("one/oneHALF.atf"));
     EXPECT_TRUE(studio.asset("one/oneHALF.png"));
+}
+
+TEST(BakedFiles, NeverTakeThePlaceOfAPipeOrADevice) {
+    const test::TempFolder folder;
+    const std::filesystem::path pipe = folder.path() / "pipe";
+    ASSERT_EQ(mkfifo(pipe.c_str(), S_IRWXU), 0);
+
+    EXPECT_THROW(bake::writeFile(pipe, "picture"), std::runtime_error);
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 } // namespace

@@ -16,6 +16,10 @@ std::optional<std::string> readFile(const std::filesystem::path& file) {
 }
 
 void writeFile(const std::filesystem::path& file, std::string_view content) {
+    // The rename below would put a plain file in the place of a device or a pipe.
+    if (std::filesystem::is_other(file)) {
+        throw std::runtime_error("cannot write " + file.string() + ": it is not a regular file");
+    }
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
     const std::filesystem::path unfinished = file.string() + ".part";
     std::ofstream stream(unfinished, std::ios::binary);
