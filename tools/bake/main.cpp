@@ -1,7 +1,7 @@
 #include "platform/codec/Png.hpp"
 #include "platform/storage/Address.hpp"
+#include "platform/storage/Files.hpp"
 #include "tools/bake/jobs/Bake.hpp"
-#include "tools/bake/jobs/Files.hpp"
 #include "tools/bake/sheet/ContactSheet.hpp"
 
 #include <CLI/CLI.hpp>
@@ -70,7 +70,12 @@ bool runSheet(bake::BakeSettings bakeSettings, SheetRequest request) {
         return false;
     }
     const platform::Bytes png = platform::codec::encodePng(bake::drawContactSheet(bakeSettings.assetsFolder, settings));
-    bake::writeFile(request.output.empty() ? request.clip + ".png" : request.output, platform::asText(png));
+    // Written in place: renaming over the user's path, as assets are written, would replace a link or a device.
+    const auto written =
+        platform::storage::writeFile(request.output.empty() ? request.clip + ".png" : request.output, png);
+    if (!written) {
+        throw std::runtime_error(written.error().message);
+    }
     return true;
 }
 
