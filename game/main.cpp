@@ -13,12 +13,21 @@ using namespace platform;
 constexpr int WINDOW_WIDTH = 720;
 constexpr int WINDOW_HEIGHT = 1280;
 
-/// Without a sound device the game runs silently.
-struct SoundDevice {
-    SoundDevice() { sound::Mixer::openDevice(); }
+/// Without a sound device the game runs silently. The device is let go while the window is inactive, since it would
+/// wake the process a hundred times a second for silence.
+class SoundDevice {
+public:
+    explicit SoundDevice(host::Stage& stage) {
+        sound::Mixer::openDevice();
+        stage.onDeactivate.add(_lifetime, [] { sound::Mixer::closeDevice(); });
+        stage.onActivate.add(_lifetime, [] { sound::Mixer::openDevice(); });
+    }
     SoundDevice(const SoundDevice&) = delete;
     SoundDevice& operator=(const SoundDevice&) = delete;
     ~SoundDevice() { sound::Mixer::closeDevice(); }
+
+private:
+    Lifetime _lifetime;
 };
 
 void play(const host::CommandLine& options) {
@@ -29,7 +38,7 @@ void play(const host::CommandLine& options) {
     Random::seed(std::chrono::system_clock::now().time_since_epoch().count());
 
     host::WindowHost window("Hurlafossil", WINDOW_WIDTH, WINDOW_HEIGHT);
-    const SoundDevice speakers;
+    SoundDevice speakers(window.stage());
     const com::marrowjet::haf::Launch game(window.stage(), options.isOffline);
     window.run();
 }

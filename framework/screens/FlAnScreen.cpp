@@ -10,17 +10,12 @@ FlAnScreen::FlAnScreen(std::string name, texture::Prefixes prefixes)
     : _name(std::move(name)), _prefixes(prefixes.empty() ? texture::Prefixes{"i"} : std::move(prefixes)) {}
 
 void FlAnScreen::load() {
-    if (!_flAnClip) {
-        // A big clip takes longer than a tick to read. Asked for first, it is there before the atlas.
-        flan::FlAnFormatter::readAhead(_lifetime, flan::clipAssetId(_name), [this](auto clip) {
-            if (!_flAnClip) {
-                _flAnClip = std::move(clip);
-            }
-        });
-    }
     if (_shouldLoadOwn) {
         addAtlasToAdd(_name, _name + "/" + _name, _prefixes);
         addAtlasToLoad(_name);
+    }
+    if (!_flAnClip) {
+        _clipsAhead.read(_name);
     }
     GpuScreen::load();
 }

@@ -21,6 +21,7 @@ void GpuScreen::unload() {
     std::for_each(_solos.toDestroy.begin(), _solos.toDestroy.end(), TextureManager::destroySolo);
     _atlases = {};
     _solos = {};
+    _clipsAhead.clear();
 }
 
 void GpuScreen::enterFinish(AbstractScreen* /*oldScreen*/) {

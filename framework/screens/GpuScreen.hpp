@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/flan/export/ClipsAhead.hpp"
 #include "framework/screens/AbstractScreen.hpp"
 #include "framework/texture/TextureTypes.hpp"
 #include "platform/gpu/Sprite.hpp"
@@ -35,6 +36,9 @@ protected:
     virtual void onAtlasesLoaded();
     virtual void onSolosAdded();
     virtual void onSolosLoaded();
+
+    /// For `load` to ask for the clips that the screen will read.
+    flan::ClipsAhead _clipsAhead;
 
 private:
     template <typename Request>

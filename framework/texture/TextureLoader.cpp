@@ -4,22 +4,34 @@
 #include "framework/texture/TextureFiles.hpp"
 #include "platform/codec/Png.hpp"
 #include "platform/core/Background.hpp"
+#include "platform/gpu/PreparedBitmap.hpp"
 
 #include <utility>
 
 namespace com::pellbrook::texture {
+namespace {
+
+Result<gpu::PreparedBitmap> decodePage(ByteView file) {
+    Result<Bitmap> bitmap = codec::decodePng(file);
+    if (!bitmap) {
+        return bitmap.error();
+    }
+    return gpu::PreparedBitmap(*std::move(bitmap));
+}
+
+} // namespace
 
 TextureLoader::TextureLoader(double scale, OnTexture callback, int textureID)
     : _scale(scale), _callback(std::move(callback)), _textureID(textureID) {}
 
 void TextureLoader::loadPNG(const std::string& filename, double localScale) {
     _scale *= localScale;
-    const auto decode = [file = readTextureFile(filename)] { return codec::decodePng(file); };
-    platform::Background::run(_lifetime, decode, [this, filename](Result<Bitmap> bitmap) {
-        if (!bitmap) {
-            raiseUnreadable(filename, bitmap.error().message);
+    const auto decode = [file = readTextureFile(filename)] { return decodePage(file); };
+    platform::Background::run(_lifetime, decode, [this, filename](Result<gpu::PreparedBitmap> page) {
+        if (!page) {
+            raiseUnreadable(filename, page.error().message);
         }
-        answer(gpu::Texture::fromBitmap(*std::move(bitmap), textureOptions(_scale)));
+        answer(gpu::Texture::fromPrepared(*std::move(page), textureOptions(_scale)));
     });
 }
 

@@ -1,6 +1,7 @@
 #include "game/overlays/ClipOverlay.hpp"
 
 #include "framework/flan/export/FlAnFormatter.hpp"
+#include "framework/texture/TextureManager.hpp"
 #include "game/audio/Sfx.hpp"
 
 #include <cassert>
@@ -8,6 +9,9 @@
 namespace com::marrowjet::haf {
 
 void ClipOverlay::loadClip(const std::string& name, Callback setUp, const std::string& prefix) {
+    if (!texture::TextureManager::hasLoadedAtlas(name)) {
+        _clipsAhead.read(name);
+    }
     _atlas.emplace(name);
     _atlas->load(_lifetime.guard([this, name, setUp = std::move(setUp), prefix] { showClip(name, setUp, prefix); }));
 }

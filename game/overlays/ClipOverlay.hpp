@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/flan/control/FlAnClick.hpp"
+#include "framework/flan/export/ClipsAhead.hpp"
 #include "framework/flan/player/FlAnPlayer.hpp"
 #include "game/overlays/AbstractOverlay.hpp"
 #include "game/overlays/AtlasLease.hpp"
@@ -50,6 +51,7 @@ protected:
 
 private:
     // In this order, so that each goes before what it stands on.
+    flan::ClipsAhead _clipsAhead;
     std::optional<AtlasLease> _atlas;
     std::unique_ptr<flan::FlAnPlayer> _flAnPlayer;
     std::unique_ptr<flan::FlAnClick> _flAnClick;

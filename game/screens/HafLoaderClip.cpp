@@ -8,9 +8,6 @@
 namespace com::marrowjet::haf {
 namespace {
 
-/// The colour that a transition leaves behind, so that the one runs into the other.
-constexpr std::uint32_t INK = 0x3A2317;
-constexpr Rect WHOLE_STAGE = Rect::centred(1000, 1320);
 constexpr double PIXELS_PER_UNIT = 1.5;
 
 constexpr int FRAMES = 20;
@@ -27,9 +24,8 @@ std::shared_ptr<classic::DisplayObject> centredPicture(std::string_view name) {
     return holder;
 }
 
+/// No backdrop: the stage is bare while a screen loads, and this layer is redrawn in software whenever it moves.
 std::vector<classic::TimelineClip::Frame> makeFrames() {
-    const auto backdrop = std::make_shared<classic::Shape>();
-    backdrop->graphics().beginFill(INK).drawRect(WHOLE_STAGE).endFill();
     const auto word = centredPicture("loadingWord");
     const auto bone = centredPicture("loadingBone");
 
@@ -38,7 +34,7 @@ std::vector<classic::TimelineClip::Frame> makeFrames() {
         const double time = static_cast<double>(frame) / FRAMES;
         const double height = HOP_HEIGHT * 4 * time * (1 - time);
         const Matrix hop = Matrix::rotation(std::numbers::pi * time).then(Matrix::translation(0, BONE_Y - height));
-        frames.push_back({{{backdrop}, {word, Matrix::translation(0, WORD_Y)}, {bone, hop}}});
+        frames.push_back({{{word, Matrix::translation(0, WORD_Y)}, {bone, hop}}});
     }
     return frames;
 }

@@ -90,6 +90,7 @@ void TitleScreenFlAn::addVersionText() {
 
 void TitleScreenFlAn::enterFinish(AbstractScreen* oldScreen) {
     FlAnScreen::enterFinish(oldScreen);
+    trace("[TitleScreenFlAn.enterFinish] Running");
     _loggingInOverlay = graphic->add<LoggingInOverlay>(LoggingInOverlay::MESSAGE_LOGGING_IN, Callback{});
     _loginFinished = false;
     if (apis::API::loginMethod) {

@@ -63,6 +63,12 @@ bool Background::isLockstep() {
     return inLockstep;
 }
 
+void Background::waitForWorkers() {
+    for (const Job& job : jobs) {
+        job.finished.wait();
+    }
+}
+
 void Background::start(Callback work, Callback done) {
     static Workers workers;
     jobs.push_back({workers.submit(std::move(work)), std::move(done)});

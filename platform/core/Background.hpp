@@ -22,6 +22,8 @@ public:
     /// That is the default; the real window turns it off.
     static void setLockstep(bool lockstep);
     [[nodiscard]] static bool isLockstep();
+    /// Returns when all the work started so far is done, though not yet answered.
+    static void waitForWorkers();
 
 private:
     friend class Ticker;

@@ -3,16 +3,17 @@
 #include "platform/gpu/CairoPixels.hpp"
 #include "platform/gpu/Painter.hpp"
 #include "platform/gpu/Surface.hpp"
+#include "platform/gpu/Texture.hpp"
 
 #include <algorithm>
 #include <numbers>
-#include <numeric>
 
 namespace platform::gpu {
 namespace {
 
 /// Enough for a circle as large as the screen to look round.
 constexpr int CIRCLE_CORNERS = 96;
+constexpr double TILE_SIDE = 64;
 
 /// Positive when the corners run clockwise on the screen.
 double signedArea(std::span<const Point> corners) {
@@ -51,25 +52,16 @@ void fill(cairo_t* cairo, std::uint32_t rgb, double alpha) {
     cairo_fill(cairo);
 }
 
-/// Visits the squares of a picture that are not wholly transparent; the others need no blending.
-template <typename Visit>
-void forEachUsedTile(std::span<const Pixel> pixels, int width, Visit visit) {
-    constexpr int SIDE = 64;
-    const int height = static_cast<int>(pixels.size()) / width;
-    for (int top = 0; top < height; top += SIDE) {
-        for (int left = 0; left < width; left += SIDE) {
-            const int right = std::min(left + SIDE, width);
-            const int bottom = std::min(top + SIDE, height);
-            Pixel bits = 0;
-            for (int y = top; y < bottom && bits == 0; ++y) {
-                const Pixel* row = &pixels[static_cast<std::size_t>(y) * width];
-                bits = std::reduce(row + left, row + right, bits, std::bit_or{});
-            }
-            if (bits != 0) {
-                visit(Rect::fromEdges(left, top, right, bottom));
-            }
+/// Whether one side of the shape has all the points beyond it.
+bool shutsOut(std::span<const Point> clockwise, std::span<const Point> points) {
+    Point previous = clockwise.back();
+    for (const Point corner : clockwise) {
+        if (std::ranges::all_of(points, [&](Point point) { return (corner - previous).cross(point - previous) < 0; })) {
+            return true;
         }
+        previous = corner;
     }
+    return false;
 }
 
 } // namespace
@@ -117,35 +109,76 @@ Rect Canvas::boundsAfter(const Matrix& matrix) const {
 }
 
 void Canvas::paint(Painter& painter, const Matrix& matrix, double alpha) {
-    rasterise(painter, matrix, painter.visiblePart(boundsAfter(matrix)), std::nullopt, alpha);
-}
-
-void Canvas::paintAround(Painter& painter, const Matrix& matrix, Pixel colour) {
-    rasterise(painter, matrix, painter.clip(), colour, 1);
-}
-
-void Canvas::rasterise(Painter& painter, const Matrix& matrix, const Rect& area, std::optional<Pixel> around,
-                       double alpha) {
+    const Rect area = painter.visiblePart(boundsAfter(matrix));
     if (area.isEmpty()) {
         return;
     }
+    const Painter::Layer layer(painter);
+    _chosen.resize(_shapes.size());
+    std::ranges::transform(_shapes, _chosen.begin(), [](const Shape& shape) { return &shape; });
+    layer.surface().write(area, rasteriseChosen(matrix, area, std::nullopt));
+    painter.drawLayer({&layer.surface()}, area, WHITE, alpha);
+}
+
+// Only the tiles that an edge runs through need rasterising, and they are few.
+void Canvas::paintAround(Painter& painter, const Matrix& matrix, Pixel colour) {
+    const Matrix toLocal = matrix.inverse().value_or(Matrix{});
+    const Rect area = painter.clip();
+    const TexturePtr paint = Texture::fromColour(colour);
+    const Painter::Layer layer(painter);
+    for (int row = 0; row * TILE_SIDE < area.height; ++row) {
+        Rect bare;
+        const auto paintBare = [&] { painter.drawQuad(*paint, {bare.width, 0, 0, bare.height, bare.x, bare.y}, {}); };
+        for (int column = 0; column * TILE_SIDE < area.width; ++column) {
+            const Rect tile =
+                Rect{area.x + column * TILE_SIDE, area.y + row * TILE_SIDE, TILE_SIDE, TILE_SIDE}.intersected(area);
+            const Share share = chooseShapesIn(tile, toLocal);
+            if (share == Share::None) {
+                bare = bare.united(tile);
+                continue;
+            }
+            paintBare();
+            bare = {};
+            if (share == Share::Part) {
+                layer.surface().write(tile, rasteriseChosen(matrix, tile, colour));
+                painter.drawLayer({&layer.surface()}, tile);
+            }
+        }
+        paintBare();
+    }
+}
+
+Canvas::Share Canvas::chooseShapesIn(const Rect& tile, const Matrix& toLocal) {
+    const std::array corners{toLocal.apply(tile.topLeft()), toLocal.apply(Point{tile.right(), tile.y}),
+                             toLocal.apply(Point{tile.x, tile.bottom()}),
+                             toLocal.apply(Point{tile.right(), tile.bottom()})};
+    _chosen.clear();
+    for (const Shape& shape : _shapes) {
+        if (shutsOut(shape.corners, corners)) {
+            continue;
+        }
+        if (shape.alpha >= 1 && std::ranges::all_of(corners, [&shape](Point at) { return holds(shape.corners, at); })) {
+            return Share::All;
+        }
+        _chosen.push_back(&shape);
+    }
+    return _chosen.empty() ? Share::None : Share::Part;
+}
+
+std::span<const Pixel> Canvas::rasteriseChosen(const Matrix& matrix, const Rect& area, std::optional<Pixel> around) {
     _pixels.assign(static_cast<std::size_t>(area.width * area.height), around.value_or(0));
     const CairoContext cairo = drawInto(_pixels, static_cast<int>(area.width), static_cast<int>(area.height));
     cairo_set_operator(cairo.get(), around ? CAIRO_OPERATOR_DEST_OUT : CAIRO_OPERATOR_OVER);
     const Matrix toPixels = matrix.then(Matrix::translation(-area.x, -area.y));
-    for (auto shape = _shapes.begin(); shape != _shapes.end(); ++shape) {
-        addOutline(cairo.get(), shape->corners, toPixels);
-        const auto next = shape + 1;
-        if (next == _shapes.end() || next->colour != shape->colour || next->alpha != shape->alpha) {
-            fill(cairo.get(), shape->colour, shape->alpha);
+    for (std::size_t index = 0; index < _chosen.size(); ++index) {
+        const Shape& shape = *_chosen[index];
+        addOutline(cairo.get(), shape.corners, toPixels);
+        const Shape* next = index + 1 < _chosen.size() ? _chosen[index + 1] : nullptr;
+        if (next == nullptr || next->colour != shape.colour || next->alpha != shape.alpha) {
+            fill(cairo.get(), shape.colour, shape.alpha);
         }
     }
-
-    const Painter::Layer layer(painter);
-    layer.surface().write(area, _pixels);
-    forEachUsedTile(_pixels, static_cast<int>(area.width), [&](const Rect& tile) {
-        painter.drawLayer({&layer.surface()}, tile.translated(area.topLeft()), WHITE, alpha);
-    });
+    return _pixels;
 }
 
 bool Canvas::covers(Point local) const {

@@ -36,10 +36,16 @@ private:
         double alpha;
     };
 
-    /// Draws `area` with the shapes on transparency or, given `around`, cut out of that colour.
-    void rasterise(Painter& painter, const Matrix& matrix, const Rect& area, std::optional<Pixel> around, double alpha);
+    /// How much of a tile the shapes fill.
+    enum class Share { None, Part, All };
+
+    /// For a part, chooses the shapes that may reach into the tile.
+    [[nodiscard]] Share chooseShapesIn(const Rect& tile, const Matrix& toLocal);
+    /// With `around`, the picture is of that colour, with the shapes cut out of it.
+    [[nodiscard]] std::span<const Pixel> rasteriseChosen(const Matrix& matrix, const Rect& area, std::optional<Pixel> around);
 
     std::vector<Shape> _shapes;
+    std::vector<const Shape*> _chosen;
     std::vector<Pixel> _pixels; ///< Kept from frame to frame for its capacity.
     std::uint32_t _fillColour = WHITE;
     double _fillAlpha = 1;

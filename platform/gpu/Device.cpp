@@ -1,5 +1,6 @@
 #include "platform/gpu/Device.hpp"
 
+#include "platform/gpu/DrawList.hpp"
 #include "platform/gpu/Shaders.hpp"
 #include "platform/gpu/Surface.hpp"
 
@@ -27,6 +28,11 @@ std::weak_ptr<Device> currentDevice;
 bool hasExtension(std::string_view name) {
     const auto* all = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     return all != nullptr && (std::string(all) + ' ').find(std::string(name) + ' ') != std::string::npos;
+}
+
+bool isSoftwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name != nullptr && std::string_view(name).starts_with("llvmpipe");
 }
 
 std::vector<std::uint16_t> quadIndices() {
@@ -100,9 +106,9 @@ std::shared_ptr<Device> Device::current() {
 
 Device::Device()
     : _hasBgra(hasExtension("GL_EXT_texture_format_BGRA8888")),
-      _hasDxt5(hasExtension("GL_EXT_texture_compression_s3tc")) {
+      _hasDxt5(hasExtension("GL_EXT_texture_compression_s3tc")),
+      _isSoftware(isSoftwareRenderer()), _drawList(std::make_unique<DrawList>()) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSize);
-    _vertexStore.reserve(MAX_QUADS * 4);
 
     glGenVertexArrays(1, &_vertexArray);
     glBindVertexArray(_vertexArray);
@@ -146,6 +152,10 @@ void Device::draw(const Target& target, const Rect& clip, const Material& materi
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     glDisable(GL_SCISSOR_TEST);
+}
+
+void Device::sendOff() {
+    glFlush();
 }
 
 Surface& Device::takeScratch(int width, int height) {

@@ -10,14 +10,21 @@
 
 namespace platform::gpu {
 
+class DrawList;
 class Surface;
+
+using Tint = std::array<std::uint8_t, 4>;
+constexpr Tint NO_TINT{255, 255, 255, 255};
 
 /// A position in pixels of the target, a place on the surface as fractions of it, and a premultiplied tint.
 struct Vertex {
     float x, y;
     float u, v;
-    std::array<std::uint8_t, 4> rgba;
+    Tint rgba;
 };
+
+/// Of a quad, in the order of `TexCoords`.
+using Corners = std::array<Vertex, 4>;
 
 enum class Blend { Replace, Over, Add };
 
@@ -62,6 +69,7 @@ public:
 
     [[nodiscard]] bool hasBgra() const { return _hasBgra; }
     [[nodiscard]] bool hasDxt5() const { return _hasDxt5; }
+    [[nodiscard]] bool isSoftware() const { return _isSoftware; }
     [[nodiscard]] int maxTextureSize() const { return _maxTextureSize; }
 
     /// `clip` is in whole pixels.
@@ -69,9 +77,11 @@ public:
     /// Four vertices a quad, in the order of `TexCoords`. Unless `tinted`, their tints are taken to be white.
     void draw(const Target& target, const Rect& clip, const Material& material, std::span<const Vertex> vertices,
               bool tinted);
+    /// Has GL start on what it has been given, without waiting for it.
+    void sendOff();
 
     /// Where quads gather before they are drawn; it lives here so that no frame allocates it.
-    [[nodiscard]] std::vector<Vertex>& vertexStore() { return _vertexStore; }
+    [[nodiscard]] DrawList& drawList() { return *_drawList; }
 
     /// Scratch surfaces, all of one size, at least that asked for. The last taken is the first given back.
     [[nodiscard]] Surface& takeScratch(int width, int height);
@@ -86,12 +96,13 @@ private:
 
     bool _hasBgra;
     bool _hasDxt5;
+    bool _isSoftware;
     int _maxTextureSize = 0;
     unsigned _vertexArray = 0;
     unsigned _vertexBuffer = 0;
     unsigned _indexBuffer = 0;
     std::vector<Program> _programs;
-    std::vector<Vertex> _vertexStore;
+    std::unique_ptr<DrawList> _drawList;
     std::vector<std::unique_ptr<Surface>> _scratch;
     std::size_t _scratchInUse = 0;
 };

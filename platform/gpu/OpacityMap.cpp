@@ -1,32 +1,28 @@
 #include "platform/gpu/OpacityMap.hpp"
 
-#include <algorithm>
-#include <cmath>
-#include <functional>
-#include <numeric>
+#include "platform/gpu/PixelBox.hpp"
 
 namespace platform::gpu {
 namespace {
 
-constexpr int SQUARE = 8;
+constexpr int WORD = 64;
 constexpr Pixel ALPHA_BITS = 0xFF000000;
+/// An area is searched in cells, at most this many to a side.
+constexpr int MOST_CELLS = 48;
 
-/// The largest rectangle under a row of columns that stand on y = 0.
-Rect largestUnder(const std::vector<int>& heights) {
+/// The largest box under a row of columns that stand on y = 0.
+PixelBox largestUnder(std::span<const int> heights) {
     const int count = static_cast<int>(heights.size());
-    Rect best;
-    std::vector<int> rising;
+    PixelBox best;
+    std::array<int, MOST_CELLS + 1> rising{};
+    std::size_t open = 0;
     for (int x = 0; x <= count; ++x) {
         const int here = x < count ? heights[x] : 0;
-        while (!rising.empty() && heights[rising.back()] >= here) {
-            const double height = heights[rising.back()];
-            rising.pop_back();
-            const Rect found = Rect::fromEdges(rising.empty() ? 0 : rising.back() + 1, -height, x, 0);
-            if (found.width * found.height > best.width * best.height) {
-                best = found;
-            }
+        while (open > 0 && heights[rising[open - 1]] >= here) {
+            const int height = heights[rising[--open]];
+            best = std::ranges::max(best, {open == 0 ? 0 : rising[open - 1] + 1, -height, x, 0}, {}, &PixelBox::area);
         }
-        rising.push_back(x);
+        rising[open++] = x;
     }
     return best;
 }
@@ -34,58 +30,75 @@ Rect largestUnder(const std::vector<int>& heights) {
 } // namespace
 
 OpacityMap::OpacityMap(const Bitmap& bitmap)
-    : _columns((bitmap.width() + SQUARE - 1) / SQUARE),
-      _rows((bitmap.height() + SQUARE - 1) / SQUARE),
-      _common(static_cast<std::size_t>(_columns) * _rows, ALPHA_BITS) {
-    const int width = bitmap.width();
-    for (int y = 0; y < bitmap.height(); ++y) {
-        const Pixel* row = &bitmap.pixels()[static_cast<std::size_t>(y) * width];
-        Pixel* square = &_common[static_cast<std::size_t>(y / SQUARE) * _columns];
-        for (int x = 0; x < width; x += SQUARE, ++square) {
-            if (*square != 0) {
-                *square = std::accumulate(row + x, row + std::min(x + SQUARE, width), *square, std::bit_and{});
+    : _width(bitmap.width()), _height(bitmap.height()), _wordsPerRow((_width + WORD - 1) / WORD) {
+    _bits.reserve(_wordsPerRow * _height);
+    for (int y = 0; y < _height; ++y) {
+        const Pixel* row = bitmap.pixels().data() + static_cast<std::size_t>(y) * _width;
+        for (int left = 0; left < _width; left += WORD) {
+            std::uint64_t word = 0;
+            for (int x = std::min(left + WORD, _width) - 1; x >= left; --x) {
+                word = word << 1U | static_cast<std::uint64_t>(row[x] >= ALPHA_BITS);
             }
+            _bits.push_back(word);
         }
     }
 }
 
 Rect OpacityMap::opaqueCore(const Rect& area) const {
-    const auto first = [](double texel, int count) {
-        return static_cast<int>(std::clamp<double>(std::floor((texel - 1) / SQUARE), 0, count));
-    };
-    const auto end = [](double texel, int count) {
-        return static_cast<int>(std::clamp<double>(std::ceil((texel + 1) / SQUARE), 0, count));
-    };
     if (area.isEmpty() || !std::isfinite(area.right() + area.bottom())) {
         return {};
     }
-    const Rect squares = largestOpaqueRect(first(area.x, _columns), first(area.y, _rows), end(area.right(), _columns),
-                                           end(area.bottom(), _rows));
-    if (squares.isEmpty()) {
+    // A sample reaches half a texel further, except at the picture's edge, where it is clamped.
+    constexpr double REACH = 0.5;
+    const Rect whole = Rect::fromEdges(0, 0, _width, _height);
+    const PixelBox found = largestOpaqueBox(PixelBox::touchedBy(area.inflated(REACH, REACH).intersected(whole)));
+    if (found.isEmpty()) {
         return {};
     }
-    // A sample reaches a texel further, except at the picture's edge, where it is clamped.
-    const auto inward = [](bool atEdge) { return atEdge ? 0 : 1; };
-    return Rect::fromEdges(squares.x * SQUARE + inward(squares.x == 0), squares.y * SQUARE + inward(squares.y == 0),
-                           squares.right() * SQUARE - inward(squares.right() == _columns),
-                           squares.bottom() * SQUARE - inward(squares.bottom() == _rows))
+    const auto inward = [](bool atEdge) { return atEdge ? 0 : REACH; };
+    return Rect::fromEdges(found.left + inward(found.left == 0), found.top + inward(found.top == 0),
+                           found.right - inward(found.right == _width), found.bottom - inward(found.bottom == _height))
         .intersected(area);
 }
 
-Rect OpacityMap::largestOpaqueRect(int left, int top, int right, int bottom) const {
-    Rect best;
-    std::vector<int> heights(right - left);
-    for (int row = top; row < bottom; ++row) {
-        for (int column = left; column < right; ++column) {
-            const bool opaque = _common[static_cast<std::size_t>(row) * _columns + column] == ALPHA_BITS;
-            heights[column - left] = opaque ? heights[column - left] + 1 : 0;
+PixelBox OpacityMap::largestOpaqueBox(const PixelBox& area) const {
+    if (area.isEmpty()) {
+        return {};
+    }
+    const int columns = std::min(area.right - area.left, MOST_CELLS);
+    const int rows = std::min(area.bottom - area.top, MOST_CELLS);
+    const auto texelsOf = [&](const PixelBox& cells) {
+        const auto x = [&](int column) { return area.left + (area.right - area.left) * column / columns; };
+        const auto y = [&](int row) { return area.top + (area.bottom - area.top) * row / rows; };
+        return PixelBox{x(cells.left), y(cells.top), x(cells.right), y(cells.bottom)};
+    };
+
+    PixelBox best;
+    std::array<int, MOST_CELLS> heights{};
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            heights[column] = isOpaque(texelsOf({column, row, column + 1, row + 1})) ? heights[column] + 1 : 0;
         }
-        const Rect found = largestUnder(heights);
-        if (found.width * found.height > best.width * best.height) {
-            best = found.translated({static_cast<double>(left), row + 1.0});
+        const PixelBox found = largestUnder(std::span(heights).first(columns));
+        if (found.area() > best.area()) {
+            best = {found.left, found.top + row + 1, found.right, row + 1};
         }
     }
-    return best;
+    return texelsOf(best);
+}
+
+bool OpacityMap::isOpaque(const PixelBox& box) const {
+    constexpr std::uint64_t ALL = ~std::uint64_t{0};
+    for (int word = box.left / WORD; word * WORD < box.right; ++word) {
+        const std::uint64_t wanted =
+            ALL << std::max(box.left - word * WORD, 0) & ALL >> std::max((word + 1) * WORD - box.right, 0);
+        for (int y = box.top; y < box.bottom; ++y) {
+            if ((_bits[y * _wordsPerRow + word] & wanted) != wanted) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace platform::gpu

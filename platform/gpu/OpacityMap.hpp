@@ -7,7 +7,9 @@
 
 namespace platform::gpu {
 
-/// Which small squares of a picture are wholly opaque, so that large areas can be drawn without blending.
+struct PixelBox;
+
+/// Which texels of a picture are opaque, so that nothing need be drawn behind them. Any thread may make one.
 class OpacityMap {
 public:
     /// Knows of nothing opaque.
@@ -18,12 +20,13 @@ public:
     [[nodiscard]] Rect opaqueCore(const Rect& area) const;
 
 private:
-    /// In squares, as is the result.
-    [[nodiscard]] Rect largestOpaqueRect(int left, int top, int right, int bottom) const;
+    [[nodiscard]] PixelBox largestOpaqueBox(const PixelBox& area) const;
+    [[nodiscard]] bool isOpaque(const PixelBox& box) const;
 
-    int _columns = 0;
-    int _rows = 0;
-    std::vector<Pixel> _common; ///< Per square, the bits that all its pixels have.
+    int _width = 0;
+    int _height = 0;
+    std::size_t _wordsPerRow = 0;
+    std::vector<std::uint64_t> _bits; ///< One for each texel, set where it is opaque.
 };
 
 } // namespace platform::gpu

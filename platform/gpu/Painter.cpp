@@ -1,6 +1,7 @@
 #include "platform/gpu/Painter.hpp"
 
 #include "platform/gpu/Canvas.hpp"
+#include "platform/gpu/DrawList.hpp"
 #include "platform/gpu/Surface.hpp"
 #include "platform/gpu/Texture.hpp"
 
@@ -12,12 +13,11 @@ namespace {
 
 constexpr Pixel OPAQUE = 0xFF000000;
 constexpr Rect UNIT_SQUARE{0, 0, 1, 1};
-constexpr std::array<std::uint8_t, 4> NO_TINT{255, 255, 255, 255};
 
 /// Blending is left out only for an opaque area of this many pixels: a smaller one is not worth its draw calls.
-constexpr double MIN_UNBLENDED_AREA = 256 * 256;
+constexpr int MIN_UNBLENDED_AREA = 256 * 256;
 
-std::array<std::uint8_t, 4> premultipliedTint(std::uint32_t rgb, double alpha) {
+Tint premultipliedTint(std::uint32_t rgb, double alpha) {
     const double factor = std::clamp(alpha, 0.0, 1.0);
     const auto scaled = [factor](std::uint32_t channel) {
         // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround would be a call for every quad.
@@ -40,8 +40,17 @@ TexCoords cornersOf(const Rect& rect) {
             Point{rect.right(), rect.bottom()}};
 }
 
-std::array<Point, 4> mapped(const TexCoords& points, const Matrix& matrix) {
-    return {matrix.apply(points[0]), matrix.apply(points[1]), matrix.apply(points[2]), matrix.apply(points[3])};
+/// `place` and `source` lead from the two sets of points to the target and to the surface.
+Corners verticesOf(const TexCoords& points, const Matrix& place, const TexCoords& texCoords, const Matrix& source,
+                   Tint tint) {
+    Corners corners{};
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+        const Point pixel = place.apply(points[corner]);
+        const Point uv = source.apply(texCoords[corner]);
+        corners[corner] = {static_cast<float>(pixel.x), static_cast<float>(pixel.y), static_cast<float>(uv.x),
+                           static_cast<float>(uv.y), tint};
+    }
+    return corners;
 }
 
 } // namespace
@@ -67,8 +76,8 @@ Painter::State Painter::Layer::begin(const Rect& area) {
 }
 
 Painter::Painter(Device& device, const Target& target)
-    : _device(device), _state{target, target.area()}, _vertices(device.vertexStore()) {
-    _vertices.clear();
+    : _device(device), _state{target, target.area()}, _list(device.drawList()) {
+    _list.clear();
 }
 
 void Painter::fillBackground(std::uint32_t rgb) {
@@ -91,39 +100,47 @@ void Painter::drawObject(DisplayObject& object, const Matrix& matrix, double alp
 
 void Painter::drawQuad(const Texture& texture, const Matrix& matrix, const QuadStyle& style, Blend blend) {
     const Matrix place = onto(texture.trim()).then(matrix);
+    const Rect bounds = place.apply(UNIT_SQUARE);
     Surface& surface = texture.surface();
-    if (!(style.alpha > 0) || !place.apply(UNIT_SQUARE).intersects(clip()) || !surface.isDrawable()) {
+    if (!(style.alpha > 0) || !bounds.intersects(clip()) || !surface.isDrawable()) {
         return;
     }
     const Matrix source = onto(texture.texels()).then(texelsToFractions(surface));
     const Material material{&surface, blend, _colours};
     const Tint tint = premultipliedTint(style.colour, style.alpha);
+    _bareBackground.reset();
 
-    // Only an upright quad can be cut into parts that meet without cracks.
-    const bool isPlain = place.b == 0 && place.c == 0 && blend == Blend::Over && _colours == nullptr &&
-                         tint == NO_TINT && style.texCoords == WHOLE_TEXTURE;
-    if (isPlain && !texture.opaqueCore().isEmpty()) {
-        const Rect core = place.apply(texture.opaqueCore()).intersected(clip());
-        if (core.width * core.height >= MIN_UNBLENDED_AREA) {
-            drawAroundCore(material, place, source, texture.opaqueCore());
-            return;
+    const bool isUpright = place.b == 0 && place.c == 0 && style.texCoords == WHOLE_TEXTURE;
+    const std::optional<Matrix> fromPixels = isUpright ? place.inverse() : std::nullopt;
+    if (!fromPixels) {
+        if (const PixelBox box = PixelBox::touchedBy(bounds.intersected(clip())); !box.isEmpty()) {
+            _list.addTurned({material, pixelsOf(clip())},
+                            verticesOf(WHOLE_TEXTURE, place, style.texCoords, source, tint), box);
         }
+        return;
     }
-    add(material, mapped(WHOLE_TEXTURE, place), source, style.texCoords, tint);
+    const PixelBox box = pixelsOf(bounds);
+    const bool mayHide =
+        blend == Blend::Over && _colours == nullptr && tint == NO_TINT && box.area() >= Cover::SMALLEST_AREA;
+    const PixelBox opaque = mayHide ? pixelsOf(place.apply(texture.opaqueCore())).intersected(box) : PixelBox{};
+    const Matrix toSurface = fromPixels->then(source);
+    if (opaque.area() < MIN_UNBLENDED_AREA) {
+        addUpright(material, box, toSurface, tint, opaque);
+        return;
+    }
+    addUpright({&surface, Blend::Replace}, opaque, toSurface, tint, opaque);
+    for (const PixelBox& rim : box.around(opaque)) {
+        addUpright(material, rim, toSurface, tint);
+    }
 }
 
 void Painter::drawLayer(const Material& material, const Rect& area, std::uint32_t tint, double alpha) {
-    addPart(material, Matrix{}, texelsToFractions(*material.surface), area, premultipliedTint(tint, alpha));
+    _bareBackground.reset();
+    addUpright(material, pixelsOf(area), texelsToFractions(*material.surface), premultipliedTint(tint, alpha));
 }
 
 void Painter::flush() {
-    if (_vertices.empty()) {
-        return;
-    }
-    _device.draw(_state.target, _state.clip, _material, _vertices, _tinted);
-    _vertices.clear();
-    _tinted = false;
-    ++_drawCalls;
+    _drawCalls += _list.draw(_device, _state.target);
 }
 
 void Painter::setClip(const Rect& clip) {
@@ -138,7 +155,7 @@ Rect Painter::visiblePart(const Rect& area) const {
 }
 
 void Painter::setState(const State& state) {
-    if (state.clip != _state.clip || state.target.framebuffer != _state.target.framebuffer) {
+    if (state.target.framebuffer != _state.target.framebuffer) {
         flush();
     }
     _state = state;
@@ -174,34 +191,17 @@ void Painter::drawFiltered(DisplayObject& object, const Matrix& matrix, double a
     }
 }
 
-void Painter::drawAroundCore(const Material& material, const Matrix& place, const Matrix& source, const Rect& core) {
-    addPart({material.surface, Blend::Replace}, place, source, core, NO_TINT);
-    addPart(material, place, source, Rect::fromEdges(0, 0, 1, core.y), NO_TINT);
-    addPart(material, place, source, Rect::fromEdges(0, core.y, core.x, core.bottom()), NO_TINT);
-    addPart(material, place, source, Rect::fromEdges(core.right(), core.y, 1, core.bottom()), NO_TINT);
-    addPart(material, place, source, Rect::fromEdges(0, core.bottom(), 1, 1), NO_TINT);
-}
-
-void Painter::addPart(const Material& material, const Matrix& place, const Matrix& source, const Rect& part,
-                      Tint tint) {
-    if (place.apply(part).intersects(clip())) {
-        add(material, mapped(cornersOf(part), place), source, cornersOf(part), tint);
+void Painter::addUpright(const Material& material, const PixelBox& box, const Matrix& source, Tint tint,
+                         const PixelBox& opaque) {
+    if (!box.isEmpty()) {
+        const TexCoords corners = cornersOf(box.rect());
+        _list.addUpright({material, pixelsOf(clip())}, verticesOf(corners, Matrix{}, corners, source, tint), box, opaque);
     }
 }
 
-void Painter::add(const Material& material, const std::array<Point, 4>& corners, const Matrix& source,
-                  const TexCoords& texCoords, Tint tint) {
-    if (material != _material || _vertices.size() == Device::MAX_QUADS * 4) {
-        flush();
-        _material = material;
-    }
-    _bareBackground.reset();
-    _tinted = _tinted || tint != NO_TINT;
-    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-        const Point uv = source.apply(texCoords[corner]);
-        _vertices.push_back({static_cast<float>(corners[corner].x), static_cast<float>(corners[corner].y),
-                             static_cast<float>(uv.x), static_cast<float>(uv.y), tint});
-    }
+PixelBox Painter::pixelsOf(const Rect& area) const {
+    const Rect visible = area.intersected(clip());
+    return visible.isEmpty() ? PixelBox{} : PixelBox::within(visible);
 }
 
 } // namespace platform::gpu

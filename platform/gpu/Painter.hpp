@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gpu/Device.hpp"
+#include "platform/gpu/PixelBox.hpp"
 #include "platform/gpu/Quad.hpp"
 
 #include <optional>
@@ -11,8 +12,8 @@ namespace platform::gpu {
 class DisplayObject;
 class Texture;
 
-/// One pass over one target. It gathers quads from any number of objects into as few draw calls as their order
-/// allows, and leaves out those that cannot be seen. Matrices lead to the target's pixels. Call `flush` at the end.
+/// One pass over one target. It gathers the quads of any number of objects into a `DrawList`. Matrices lead to the
+/// target's pixels. Call `flush` at the end.
 class Painter {
     struct State {
         Target target;
@@ -69,24 +70,19 @@ public:
     [[nodiscard]] int drawCalls() const { return _drawCalls; }
 
 private:
-    using Tint = std::array<std::uint8_t, 4>;
-
     void setState(const State& state);
     void drawMasked(DisplayObject& object, const Matrix& matrix, double alpha);
     void drawFiltered(DisplayObject& object, const Matrix& matrix, double alpha);
-    void drawAroundCore(const Material& material, const Matrix& place, const Matrix& source, const Rect& core);
-    /// `place` and `source` map fractions of a quad to the target and to the surface.
-    void addPart(const Material& material, const Matrix& place, const Matrix& source, const Rect& part, Tint tint);
-    void add(const Material& material, const std::array<Point, 4>& corners, const Matrix& source,
-             const TexCoords& texCoords, Tint tint);
+    /// `source` maps the target's pixels to fractions of the surface; `opaque` is a part of `box`.
+    void addUpright(const Material& material, const PixelBox& box, const Matrix& source, Tint tint,
+                    const PixelBox& opaque = {});
+    [[nodiscard]] PixelBox pixelsOf(const Rect& area) const;
 
     Device& _device;
     State _state;
     const ColourMatrix* _colours = nullptr;
     std::optional<Pixel> _bareBackground; ///< The colour of the whole target, until something is drawn on it.
-    std::vector<Vertex>& _vertices;
-    Material _material;
-    bool _tinted = false;
+    DrawList& _list;
     int _drawCalls = 0;
 };
 

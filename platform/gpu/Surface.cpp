@@ -16,13 +16,13 @@ Pixel swapRedAndBlue(Pixel pixel) {
 
 } // namespace
 
-Surface::Surface(Bitmap bitmap, bool mipMaps)
+Surface::Surface(Bitmap bitmap, OpacityMap opacity, bool mipMaps)
     : _width(bitmap.width()),
       _height(bitmap.height()),
       _mipMaps(mipMaps),
       _isBlank(std::ranges::all_of(bitmap.pixels(), [](Pixel pixel) { return pixel == 0; })),
       // Smaller levels mix in texels from far away, so nothing is known of their opacity.
-      _opacity(mipMaps ? OpacityMap() : OpacityMap(bitmap)) {
+      _opacity(mipMaps ? OpacityMap() : std::move(opacity)) {
     const std::size_t bytes = bitmap.pixels().size_bytes();
     setBytes(mipMaps ? bytes * 4 / 3 : bytes);
     _waiting = std::move(bitmap);

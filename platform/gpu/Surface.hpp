@@ -11,7 +11,7 @@ namespace platform::gpu {
 /// The texels behind textures. They wait in memory until there is a device, and are lost when that device ends.
 class Surface {
 public:
-    Surface(Bitmap bitmap, bool mipMaps);
+    Surface(Bitmap bitmap, OpacityMap opacity, bool mipMaps);
     explicit Surface(AtfImage image);
     /// A transparent one, to draw into.
     Surface(int width, int height);

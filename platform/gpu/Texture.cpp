@@ -1,5 +1,6 @@
 #include "platform/gpu/Texture.hpp"
 
+#include "platform/gpu/PreparedBitmap.hpp"
 #include "platform/gpu/Surface.hpp"
 
 namespace platform::gpu {
@@ -19,10 +20,21 @@ Rect fractionsOf(const Rect& part, const Rect& whole) {
                            1 - (whole.bottom() - part.bottom()) / whole.height);
 }
 
+TexturePtr wholeOf(Bitmap bitmap, OpacityMap opacity, TextureOptions options) {
+    const auto surface = std::make_shared<Surface>(std::move(bitmap), std::move(opacity), options.mipMaps);
+    return std::make_shared<Texture>(surface, options.scale);
+}
+
 } // namespace
 
 TexturePtr Texture::fromBitmap(Bitmap bitmap, TextureOptions options) {
-    return std::make_shared<Texture>(std::make_shared<Surface>(std::move(bitmap), options.mipMaps), options.scale);
+    OpacityMap opacity(bitmap);
+    return wholeOf(std::move(bitmap), std::move(opacity), options);
+}
+
+TexturePtr Texture::fromPrepared(PreparedBitmap prepared, TextureOptions options) {
+    prepared.room = {};
+    return wholeOf(std::move(prepared.bitmap), std::move(prepared.opacity), options);
 }
 
 Result<TexturePtr> Texture::fromAtf(ByteView data, TextureOptions options) {
@@ -53,7 +65,6 @@ Texture::Texture(std::shared_ptr<Surface> surface, const Rect& texels, const Rec
     : _surface(std::move(surface)),
       _texels(texels),
       _trim(trim),
-      _opaqueCore(fractionsOf(_surface->opacity().opaqueCore(texels), texels)),
       _width(width),
       _height(height) {}
 
@@ -76,6 +87,13 @@ void Texture::dispose() {
 
 bool Texture::isDisposed() const {
     return _surface->isDisposed();
+}
+
+const Rect& Texture::opaqueCore() const {
+    if (!_opaqueCore) {
+        _opaqueCore = fractionsOf(_surface->opacity().opaqueCore(_texels), _texels);
+    }
+    return *_opaqueCore;
 }
 
 std::size_t Texture::totalBytes() {

@@ -7,11 +7,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace platform::gpu {
 
 class Surface;
 class Texture;
+struct PreparedBitmap;
 using TexturePtr = std::shared_ptr<Texture>;
 
 struct TextureOptions {
@@ -26,6 +28,7 @@ struct TextureOptions {
 class Texture {
 public:
     [[nodiscard]] static TexturePtr fromBitmap(Bitmap bitmap, TextureOptions options = {});
+    [[nodiscard]] static TexturePtr fromPrepared(PreparedBitmap prepared, TextureOptions options);
     /// Reads raw DXT5 (see Atf.hpp); damaged data gives an error.
     [[nodiscard]] static Result<TexturePtr> fromAtf(ByteView data, TextureOptions options = {});
     /// One texel of a straight (not premultiplied) 0xAARRGGBB colour, stretched to a size.
@@ -56,7 +59,7 @@ public:
     /// Where those texels lie on the surface.
     [[nodiscard]] const Rect& texels() const { return _texels; }
     /// A large part of `trim` that is wholly opaque, as fractions of it; empty when there is none.
-    [[nodiscard]] const Rect& opaqueCore() const { return _opaqueCore; }
+    [[nodiscard]] const Rect& opaqueCore() const;
     [[nodiscard]] Surface& surface() const { return *_surface; }
 
     /// The memory taken by the texels of all textures that are alive.
@@ -66,7 +69,7 @@ private:
     std::shared_ptr<Surface> _surface;
     Rect _texels;
     Rect _trim;
-    Rect _opaqueCore;
+    mutable std::optional<Rect> _opaqueCore; ///< Found when it is first asked for: most regions are never large.
     double _width;
     double _height;
     bool _isRegion = true;

@@ -26,6 +26,9 @@ public:
 
     /// None while it runs; then its outcome, once.
     [[nodiscard]] std::optional<Outcome> poll();
+    /// What it had written by the last `poll`.
+    [[nodiscard]] const std::string& output() const { return _output; }
+    [[nodiscard]] int id() const { return _id; }
 
 private:
     int _id;

@@ -11,7 +11,7 @@ namespace platform::sound {
 
 /// Plays sounds. A limiter keeps the sum below full scale, however many play at once.
 ///
-///     Mixer::openDevice(); // once, in the program that has a window
+///     Mixer::openDevice(); // in the program that has a window
 ///     const PlaybackHandle playback = Mixer::play(sound, {.volume = 0.5});
 ///
 /// With a device open, the device paces the sounds. Without one the game clock does, a tick's worth at a time, so

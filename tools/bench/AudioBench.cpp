@@ -3,6 +3,8 @@
 #include "framework/audio/Audio.hpp"
 #include "platform/core/Ticker.hpp"
 #include "platform/sound/Mixer.hpp"
+#include "tools/bench/Figures.hpp"
+#include "tools/bench/Stopwatch.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -30,9 +32,12 @@ void startTuneForTheFirstTime(benchmark::State& state) {
         return;
     }
     AudioTrack track;
+    double spent = 0;
     for ([[maybe_unused]] const auto iteration : state) {
+        const bench::Stopwatch watch;
         sound::SoundHandle tune = AssetManager::loadSound(TUNE);
         track.playLongAudioSound(tune);
+        spent += watch.cost().elapsed;
 
         state.PauseTiming();
         benchmark::DoNotOptimize(tune->samples().data());
@@ -40,6 +45,7 @@ void startTuneForTheFirstTime(benchmark::State& state) {
         platform::Ticker::tick();
         state.ResumeTiming();
     }
+    bench::addBudget("starting a tune", spent / static_cast<double>(state.iterations()), 2, "ms");
 }
 BENCHMARK(startTuneForTheFirstTime)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -9,6 +9,8 @@
 #include "platform/gpu/Display.hpp"
 #include "platform/host/HeadlessHost.hpp"
 #include "tools/bench/Allocations.hpp"
+#include "tools/bench/Figures.hpp"
+#include "tools/bench/Stopwatch.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -83,19 +85,19 @@ void stepAndRenderThousandQuads(benchmark::State& state) {
     }
 
     const long allocationsBefore = bench::allocationCount();
+    const bench::Stopwatch watch;
     for ([[maybe_unused]] auto iteration : state) {
         playFrame();
     }
+    const double nanoseconds = watch.cost().elapsed * 1e6 / static_cast<double>(state.iterations());
     const long allocations = bench::allocationCount() - allocationsBefore;
 
     host.draw();
-    using Counter = benchmark::Counter;
-    state.counters["allocations"] = static_cast<double>(allocations);
-    state.counters["quads"] = static_cast<double>(player.graphic->numQuads());
-    state.counters["perQuad"] = Counter(QUADS, Counter::kIsIterationInvariantRate | Counter::kInvert);
-    state.counters["drawCalls"] = display.drawCalls();
+    bench::addBudget("a clip's step and render, for each quad", nanoseconds / QUADS, 100, "ns");
+    bench::addBudget("a clip's allocations", static_cast<double>(allocations), 0);
+    bench::addBudget("a clip's draw calls", display.drawCalls(), 1);
     texture::TextureManager::destroyAtlas("bench");
 }
-BENCHMARK(stepAndRenderThousandQuads)->Unit(benchmark::kMicrosecond);
+BENCHMARK(stepAndRenderThousandQuads)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/classic/Container.hpp"
 #include "platform/storage/Address.hpp"
 #include "platform/storage/Files.hpp"
+#include "tools/bench/Figures.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -30,7 +31,7 @@ void importCatalogue(benchmark::State& state) {
 }
 BENCHMARK(importCatalogue)->Unit(benchmark::kMillisecond);
 
-/// Every iteration traces all the pieces; the counters are of single pieces, each at its mean time.
+/// Every iteration traces all the pieces; the figures are of single pieces, each at its mean time.
 void traceAllFossils(benchmark::State& state) {
     namespace physics = com::pellbrook::physics;
     GameData::importSets(catalogueFile());
@@ -45,8 +46,8 @@ void traceAllFossils(benchmark::State& state) {
     }
     const Milliseconds total = std::accumulate(times.begin(), times.end(), Milliseconds{});
     state.counters["meanPieceMs"] = {total.count() / std::ssize(times), benchmark::Counter::kAvgIterations};
-    state.counters["slowestPieceMs"] = {std::ranges::max(times).count(), benchmark::Counter::kAvgIterations};
+    bench::addBudget("tracing the slowest piece", std::ranges::max(times).count() / static_cast<double>(state.iterations()), 5, "ms");
 }
-BENCHMARK(traceAllFossils)->Unit(benchmark::kMillisecond);
+BENCHMARK(traceAllFossils)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace

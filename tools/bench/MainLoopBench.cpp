@@ -3,6 +3,7 @@
 #include "platform/services/Tracker.hpp"
 #include "platform/storage/LocalStore.hpp"
 #include "tools/bench/Allocations.hpp"
+#include "tools/bench/ScratchFolder.hpp"
 
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
@@ -39,8 +40,8 @@ void tickWithDeadAnalyticsServer(benchmark::State& state) {
     }
     getsockname(server, reinterpret_cast<sockaddr*>(&address), &size);
 
-    const auto folder = std::filesystem::temp_directory_path() / ("hurlafossil-bench-" + std::to_string(getpid()));
-    storage::LocalStore::setFolder(folder);
+    const bench::ScratchFolder folder;
+    storage::LocalStore::setFolder(folder.path);
     services::Tracker tracker("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)), "XX-1-1");
     Milliseconds worst{0};
     for ([[maybe_unused]] auto iteration : state) {
@@ -50,7 +51,6 @@ void tickWithDeadAnalyticsServer(benchmark::State& state) {
         worst = std::max(worst, Clock::wall() - start);
     }
     state.counters["worst_ms"] = worst.count();
-    std::filesystem::remove_all(folder);
     close(server);
 }
 BENCHMARK(tickWithDeadAnalyticsServer)->Iterations(600)->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,7 @@
 #include "tools/bench/Percentile.hpp"
 #include "tools/drive/Autoplay.hpp"
 #include "tools/drive/State.hpp"
+#include "tools/bench/Figures.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -70,11 +71,11 @@ void crowdedPlayTick(benchmark::State& state) {
             }
         }
     }
-    state.counters["medianMs"] = bench::percentile(times, 0.5);
-    state.counters["p99Ms"] = bench::percentile(times, 0.99);
+    bench::addBudget("a tick with 50 eggs, median", bench::percentile(times, 0.5), 0.25, "ms");
+    bench::addBudget("a tick with 50 eggs, 99th percentile", bench::percentile(times, 0.99), 2, "ms");
+    bench::addBudget("draw calls of the field with 50 eggs", drawCalls, 15);
+    bench::addBudget("the same with the HUD", drawCallsWithHud, 15);
     state.counters["medianAllocations"] = bench::percentile(allocations, 0.5);
-    state.counters["drawCalls"] = drawCalls;
-    state.counters["drawCallsWithHud"] = drawCallsWithHud;
 }
 BENCHMARK(crowdedPlayTick)->Iterations(ROUNDS)->Unit(benchmark::kMillisecond);
 

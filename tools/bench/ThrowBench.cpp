@@ -8,10 +8,13 @@
 #include "platform/host/HeadlessHost.hpp"
 #include "tools/bench/Percentile.hpp"
 #include "tools/drive/ThrowTrial.hpp"
+#include "tools/bench/Figures.hpp"
+#include "tools/bench/OwnProcess.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <list>
 
 namespace {
 
@@ -19,14 +22,36 @@ using namespace com::marrowjet::haf;
 using bench::percentile;
 using drive::ThrowTrial;
 
+/// The throws are shared among this many processes, each with its own seed.
+constexpr int SEEDS = 8;
+
+ThrowTrial::Tally runInShares(int throws) {
+    std::list<bench::OwnProcess> shares;
+    for (int seed = 1; seed <= SEEDS; ++seed) {
+        shares.emplace_back([seed, throws] {
+            drive::useBakedAssets();
+            const ThrowTrial::Tally tally = ThrowTrial::run(seed, throws / SEEDS);
+            return nlohmann::ordered_json{tally.escapes, tally.endless, tally.overdue, tally.fellShort, tally.frames};
+        });
+    }
+    ThrowTrial::Tally all;
+    for (bench::OwnProcess& share : shares) {
+        const nlohmann::ordered_json tally = share.result();
+        all.escapes += tally[0].get<int>();
+        all.endless += tally[1].get<int>();
+        all.overdue += tally[2].get<int>();
+        all.fellShort += tally[3].get<int>();
+        std::ranges::copy(tally[4].get<std::vector<int>>(), std::back_inserter(all.frames));
+    }
+    return all;
+}
+
 void seededThrows(benchmark::State& state) {
-    drive::useBakedAssets();
     ThrowTrial::Tally tally;
     for ([[maybe_unused]] auto iteration : state) {
-        tally = ThrowTrial::run(1, static_cast<int>(state.range()));
+        tally = runInShares(static_cast<int>(state.range()));
     }
-    state.counters["escapes"] = tally.escapes;
-    state.counters["endless"] = tally.endless;
+    bench::addBudget(platform::joinWords("escapes and endless throws in", tally.frames.size()), tally.escapes + tally.endless, 0);
     state.counters["overdue"] = tally.overdue;
     state.counters["fellShort"] = tally.fellShort;
     state.counters["medianSeconds"] = percentile(tally.frames, 0.5) / platform::TICKS_PER_SECOND;
@@ -37,29 +62,18 @@ void seededThrows(benchmark::State& state) {
 }
 BENCHMARK(seededThrows)->Arg(2000)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// Loads the field's atlases for as long as it lives.
-struct FieldAtlases {
-    FieldAtlases() {
-        texture::TextureManager::maxAutoSizedTexture = texture::TextureManager::TEXTURE_SIZE_HALF;
-        for (const auto& [name, prefixes] : atlases) {
-            texture::TextureManager::destroyAtlas(name); // an earlier benchmark may have left it on another display
-            texture::TextureManager::addAtlas(name, name + "/" + name, prefixes);
-            texture::TextureManager::loadAtlas(name);
-            while (!texture::TextureManager::hasLoadedAtlas(name)) {
-                platform::Ticker::tick();
-            }
-        }
-    }
-
-    ~FieldAtlases() {
-        for (const auto& [name, prefixes] : atlases) {
-            texture::TextureManager::destroyAtlas(name);
-        }
-    }
-
+void loadFieldAtlases() {
     const std::vector<std::pair<std::string, texture::Prefixes>> atlases{
         {"bone", {}}, {"objects", {"cn", "eb", "bd", "mag", "scr"}}, {"goodBadSpot", {"gbs"}}};
-};
+    texture::TextureManager::maxAutoSizedTexture = texture::TextureManager::TEXTURE_SIZE_HALF;
+    for (const auto& [name, prefixes] : atlases) {
+        texture::TextureManager::addAtlas(name, name + "/" + name, prefixes);
+        texture::TextureManager::loadAtlas(name);
+        while (!texture::TextureManager::hasLoadedAtlas(name)) {
+            platform::Ticker::tick();
+        }
+    }
+}
 
 /// Measures the third throw of each round, when the field is at its fullest.
 void crowdedFieldTick(benchmark::State& state) {
@@ -67,7 +81,7 @@ void crowdedFieldTick(benchmark::State& state) {
     gpu::Display display(host.stage());
     display.start();
     drive::useBakedAssets();
-    const FieldAtlases atlases;
+    loadFieldAtlases();
     platform::Random::seed(2);
 
     std::vector<double> tickTimes;
@@ -93,9 +107,9 @@ void crowdedFieldTick(benchmark::State& state) {
         drawCalls = std::max(drawCalls, display.drawCalls());
         trial.field->removeFromParent();
     }
-    state.counters["medianMs"] = percentile(tickTimes, 0.5);
-    state.counters["p99Ms"] = percentile(tickTimes, 0.99);
-    state.counters["drawCalls"] = drawCalls;
+    bench::addBudget("a tick with 50 eggs and three full dinosaurs, median", percentile(tickTimes, 0.5), 0.25, "ms");
+    bench::addBudget("the same, 99th percentile", percentile(tickTimes, 0.99), 2, "ms");
+    bench::addBudget("the same, draw calls", drawCalls, 15);
 }
 BENCHMARK(crowdedFieldTick)->Iterations(20)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 #include "framework/flan/export/FlAnFormatter.hpp"
 
 #include "framework/assets/AssetManager.hpp"
+#include "framework/flan/export/ClipsAhead.hpp"
 #include "framework/flan/export/FlAnRecords.hpp"
 #include "platform/amf/Reader.hpp"
 #include "platform/amf/Writer.hpp"
@@ -27,6 +28,9 @@ Result<FlAnClip> decodeClip(ByteView bytes, bool compressed) {
 }
 
 Result<FlAnClip> readClip(std::string_view assetPath, bool compressed) {
+    if (const auto ready = compressed ? ClipsAhead::take(assetPath) : nullptr) {
+        return std::move(*ready);
+    }
     const auto bytes = assets::AssetManager::getByteArray(std::string(assetPath));
     return bytes ? decodeClip(*bytes, compressed) : Error{"there is no such asset"};
 }

@@ -20,6 +20,9 @@ namespace com::marrowjet::haf {
 namespace {
 
 constexpr std::array ATLASES{"background", "objects", "goodBadSpot", "gameHUD", "levelFinishedScreen"};
+/// The large ones. Each of the two zones reads its own.
+constexpr std::array CLIPS{"background", "construction", "gameHUD", "goodBadSpot", "goodBadSpot", "eggBall",
+                           "levelFinishedScreen"};
 constexpr int LAST_GAME_WITH_HINT_ATLAS = 2;
 
 /// The menus offer either a rewarded video or a tip.
@@ -36,6 +39,9 @@ GameScreen::GameScreen() {
 }
 
 void GameScreen::load() {
+    for (const char* clip : CLIPS) {
+        _clipsAhead.read(clip);
+    }
     for (const char* atlas : ATLASES) {
         addAtlasToLoad(atlas);
     }

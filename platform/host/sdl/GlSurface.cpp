@@ -1,5 +1,7 @@
 #include "platform/host/sdl/GlSurface.hpp"
 
+#include "platform/core/Heap.hpp"
+
 #include <stdexcept>
 #include <string_view>
 
@@ -46,6 +48,7 @@ GlSurface::~GlSurface() {
 }
 
 void GlSurface::startVideo() {
+    prepareHeap(); // before the driver starts its threads
     _isVideoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (!_isVideoStarted) {
         fail("No display to open a window on");

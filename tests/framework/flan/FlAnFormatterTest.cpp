@@ -1,7 +1,9 @@
 #include "framework/flan/export/FlAnFormatter.hpp"
 
+#include "framework/flan/export/ClipsAhead.hpp"
 #include "framework/flan/export/FlAnRecords.hpp"
 #include "platform/amf/Writer.hpp"
+#include "platform/core/Ticker.hpp"
 #include "tests/framework/flan/TestClips.hpp"
 #include "tests/support/CapturedLines.hpp"
 
@@ -42,6 +44,26 @@ TEST(FlAnFormatter, MatchesMembersByNameAndTakesEitherKindOfNumber) {
     const auto clip = FlAnFormatter::getFromAmfBytes(amf::encode(changed), false);
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->root, (FlAnLayer{.libraryID = 1, .type = FlAnLayer::TIMELINE, .pathID = 2, .pivotX = 4}));
+}
+
+TEST(FlAnFormatter, AClipReadAheadServesOneReadWhileItsOwnerLives) {
+    const TestAssets assets;
+    assets.folder.write("dig/dig.amf", platform::asText(FlAnFormatter::getAmfFile(sampleClip())));
+    ClipsAhead kept;
+    kept.read("dig");
+    kept.read("absent");
+    {
+        ClipsAhead gone;
+        gone.read("dig");
+        platform::Ticker::tick();
+    }
+    assets.folder.write("dig/dig.amf", "no longer a clip");
+    const CapturedLines lines;
+
+    const auto clip = FlAnFormatter::getFromAmfFile("dig/dig.amf");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(*clip, sampleClip());
+    EXPECT_FALSE(FlAnFormatter::getFromAmfFile("dig/dig.amf"));
 }
 
 TEST(FlAnFormatter, NamesAMissingOrDamagedFile) {

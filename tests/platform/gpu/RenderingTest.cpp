@@ -1,3 +1,4 @@
+#include "platform/core/Random.hpp"
 #include "platform/gpu/Canvas.hpp"
 #include "platform/gpu/Filters.hpp"
 #include "platform/gpu/QuadBatch.hpp"
@@ -102,6 +103,41 @@ TEST_F(Rendering, QuadsOfOnePageShareADrawCallAcrossObjectsAndOffStageOnesCostNo
         batch->addQuad(page, Matrix::translation(quad == 19999 ? 80 : 0, 80));
     }
     EXPECT_THAT(host.capture().at(85, 85), IsColour(RED)) << "more quads than one call takes";
+}
+
+TEST_F(Rendering, LeavingOutHiddenPartsAndReorderingChangeNoPicture) {
+    constexpr int SIDE = 400;
+    std::vector<TexturePtr> textures{Texture::fromBitmap(quarters()), Texture::fromColour(0x80402010, 20, 20)};
+    Bitmap window(20, 20, BLUE);
+    window.paste(Bitmap(3, 3), 12, 5);
+    textures.push_back(Texture::fromBitmap(window));
+    textures.push_back(textures.back()->region({1, 9, 18, 10}));
+
+    RandomStream random(1);
+    for (int scene = 0; scene < 20; ++scene) {
+        RenderTexture together(SIDE, SIDE);
+        RenderTexture oneByOne(SIDE, SIDE);
+        Sprite all;
+        for (int index = 0; index < 60; ++index) {
+            const auto image = all.add<Image>(textures[index * 7 % 11 % textures.size()]);
+            image->setPosition(random.between(-50, SIDE), random.between(-50, SIDE));
+            image->setScale(index % 5 == 0 ? random.between(-18, 18) : random.between(1, 4));
+            image->setRotation(index % 3 == 0 ? index : 0);
+            image->setAlpha(index % 7 == 0 ? 0.5 : 1);
+            oneByOne.draw(*image, image->transformationMatrix(), image->alpha());
+        }
+        together.draw(all, Matrix{}, 1);
+
+        const Bitmap expected = oneByOne.toBitmap();
+        const Bitmap frame = together.toBitmap();
+        for (int at = 0; at < SIDE * SIDE; ++at) {
+            for (const int shift : {0, 8, 16, 24}) {
+                // The driver's fast and slow paths round differently.
+                ASSERT_NEAR(frame.pixels()[at] >> shift & 0xFF, expected.pixels()[at] >> shift & 0xFF, 12)
+                    << "scene " << scene << " at " << at % SIDE << ',' << at / SIDE;
+            }
+        }
+    }
 }
 
 TEST_F(Rendering, AnUnblendedBackdropKeepsItsTranslucentParts) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "framework/flan/data/FlAnClip.hpp"
+
+#include <memory>
+#include <string_view>
+
+namespace com::pellbrook::flan {
+
+/// Clips that are decoded on workers before they are wanted. `FlAnFormatter` takes one that is ready
+/// in place of reading its file, so this changes only when the work is done. Those not taken go with their owner.
+///
+/// Workers answer in order: a clip asked for before an atlas starts to load is ready when the atlas is.
+class ClipsAhead {
+public:
+    ClipsAhead() = default;
+    ClipsAhead(const ClipsAhead&) = delete;
+    ClipsAhead& operator=(const ClipsAhead&) = delete;
+    ~ClipsAhead() { clear(); }
+
+    /// Serves one later read of the clip of that name, as `clipAssetId` takes it.
+    void read(std::string_view clipName);
+    void clear();
+
+    /// Null when nobody has it ready.
+    [[nodiscard]] static std::shared_ptr<FlAnClip> take(std::string_view assetId);
+
+private:
+    Lifetime _lifetime;
+};
+
+} // namespace com::pellbrook::flan

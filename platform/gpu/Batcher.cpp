@@ -1,0 +1,91 @@
+#include "platform/gpu/Batcher.hpp"
+
+namespace platform::gpu {
+namespace {
+
+/// Software GL cuts a longer draw call in the middle of a quad, and then leaves its fast path.
+constexpr std::size_t MOST_FAST_QUADS = 170;
+
+bool isFast(std::uint32_t pass) {
+    return pass % 2 == 0;
+}
+
+bool suits(std::uint32_t pass, Batcher::Pass wanted) {
+    using Pass = Batcher::Pass;
+    return wanted == Pass::Any || (wanted == Pass::NotFirst ? pass > 0 : isFast(pass) == (wanted == Pass::Fast));
+}
+
+} // namespace
+
+void Batcher::begin(const Target& target, bool inPasses) {
+    _inPasses = inPasses;
+    _target = target;
+    _lastTurns = {};
+    _batchesInUse = 0;
+    _lastPass = 0;
+}
+
+void Batcher::add(const State& state, const Corners& corners, const PixelBox& bounds, Pass wanted) {
+    const PixelBox cells = cellsUnder(bounds);
+    Turn earliest = lastTurnIn(cells);
+    if (_inPasses && !suits(earliest.pass, wanted)) {
+        earliest = {earliest.pass + 1, 0};
+        _lastPass = std::max(_lastPass, earliest.pass);
+    }
+
+    Batch& batch = firstBatchFrom(earliest, state);
+    batch.vertices.insert(batch.vertices.end(), corners.begin(), corners.end());
+    batch.isTinted = batch.isTinted || corners.front().rgba != NO_TINT;
+    for (int row = cells.top; row < cells.bottom; ++row) {
+        std::fill(_lastTurns[row].begin() + cells.left, _lastTurns[row].begin() + cells.right, batch.turn);
+    }
+}
+
+int Batcher::draw(Device& device) {
+    int drawCalls = 0;
+    for (std::uint32_t pass = 0; pass <= _lastPass; ++pass) {
+        if (pass > 0) {
+            device.sendOff();
+        }
+        for (const Batch& batch : std::span(_batches).first(_batchesInUse)) {
+            if (batch.turn.pass == pass) {
+                device.draw(_target, batch.state->clip.rect(), batch.state->material, batch.vertices, batch.isTinted);
+                ++drawCalls;
+            }
+        }
+    }
+    return drawCalls;
+}
+
+PixelBox Batcher::cellsUnder(const PixelBox& bounds) const {
+    return {bounds.left * GRID_SIDE / _target.width, bounds.top * GRID_SIDE / _target.height,
+            (bounds.right - 1) * GRID_SIDE / _target.width + 1, (bounds.bottom - 1) * GRID_SIDE / _target.height + 1};
+}
+
+Batcher::Turn Batcher::lastTurnIn(const PixelBox& cells) const {
+    Turn last;
+    for (int row = cells.top; row < cells.bottom; ++row) {
+        for (int column = cells.left; column < cells.right; ++column) {
+            last = std::max(last, _lastTurns[row][column]);
+        }
+    }
+    return last;
+}
+
+Batcher::Batch& Batcher::firstBatchFrom(Turn earliest, const State& state) {
+    const std::size_t mostQuads = _inPasses && isFast(earliest.pass) ? MOST_FAST_QUADS : Device::MAX_QUADS;
+    for (Batch& batch : std::span(_batches).first(_batchesInUse).subspan(earliest.batch)) {
+        if (batch.state == &state && batch.turn.pass == earliest.pass &&
+            batch.vertices.size() < mostQuads * std::tuple_size_v<Corners>) {
+            return batch;
+        }
+    }
+    Batch& batch = _batchesInUse < _batches.size() ? _batches[_batchesInUse] : _batches.emplace_back();
+    batch.turn = {earliest.pass, _batchesInUse++};
+    batch.state = &state;
+    batch.vertices.clear();
+    batch.isTinted = false;
+    return batch;
+}
+
+} // namespace platform::gpu

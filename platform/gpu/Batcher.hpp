@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/gpu/Device.hpp"
+#include "platform/gpu/PixelBox.hpp"
+
+namespace platform::gpu {
+
+/// Sorts quads into few draw calls. A quad joins the first call that suits it and comes after all that it overlaps.
+///
+/// Software GL has a fast path for upright, untinted quads, but takes it only in those tiles of the target where
+/// nothing else is waiting to be drawn. So the calls are grouped into passes, fast and slow by turns, and each pass is
+/// sent off by itself.
+class Batcher {
+public:
+    /// What the quads of one draw call share.
+    struct State {
+        Material material;
+        PixelBox clip;
+
+        bool operator==(const State&) const = default;
+    };
+
+    /// The kind of pass that a quad asks for.
+    enum class Pass { Any, NotFirst, Fast, Slow };
+
+    /// Unless `inPasses`, what the quads ask for is ignored.
+    void begin(const Target& target, bool inPasses);
+    /// From back to front. `bounds` must lie within the target, and `state` must last until `draw`.
+    void add(const State& state, const Corners& corners, const PixelBox& bounds, Pass wanted);
+    /// Returns the number of draw calls.
+    int draw(Device& device);
+
+private:
+    /// A batch's place in the order of drawing.
+    struct Turn {
+        std::uint32_t pass = 0;
+        std::uint32_t batch = 0;
+
+        auto operator<=>(const Turn&) const = default;
+    };
+
+    struct Batch {
+        Turn turn;
+        const State* state = nullptr;
+        std::vector<Vertex> vertices;
+        bool isTinted = false;
+    };
+
+    static constexpr int GRID_SIDE = 64;
+
+    [[nodiscard]] PixelBox cellsUnder(const PixelBox& bounds) const;
+    [[nodiscard]] Turn lastTurnIn(const PixelBox& cells) const;
+    [[nodiscard]] Batch& firstBatchFrom(Turn earliest, const State& state);
+
+    Target _target;
+    bool _inPasses = false;
+    std::array<std::array<Turn, GRID_SIDE>, GRID_SIDE> _lastTurns; ///< Of what is drawn in each cell of the target.
+    std::vector<Batch> _batches; ///< Those after the ones in use are kept for their memory.
+    std::uint32_t _batchesInUse = 0;
+    std::uint32_t _lastPass = 0;
+};
+
+} // namespace platform::gpu
