@@ -52,6 +52,7 @@ struct Job {
 
 std::deque<Job> jobs;
 bool inLockstep = true;
+Milliseconds waited{0};
 
 } // namespace
 
@@ -69,6 +70,10 @@ void Background::waitForWorkers() {
     }
 }
 
+Milliseconds Background::timeWaited() {
+    return waited;
+}
+
 void Background::start(Callback work, Callback done) {
     static Workers workers;
     jobs.push_back({workers.submit(std::move(work)), std::move(done)});
@@ -81,7 +86,9 @@ void Background::deliverFinished() {
         }
         Job job = std::move(jobs.front());
         jobs.pop_front();
+        const Milliseconds start = Clock::wall();
         job.finished.get();
+        waited += Clock::wall() - start;
         job.done();
     }
 }

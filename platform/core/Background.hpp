@@ -24,6 +24,8 @@ public:
     [[nodiscard]] static bool isLockstep();
     /// Returns when all the work started so far is done, though not yet answered.
     static void waitForWorkers();
+    /// How long all ticks so far have waited in lockstep.
+    [[nodiscard]] static Milliseconds timeWaited();
 
 private:
     friend class Ticker;

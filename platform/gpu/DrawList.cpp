@@ -6,7 +6,7 @@ namespace {
 // Each pass costs draw calls. As shares of the target:
 
 /// the upright quads of one material are worth a place in the first, fast pass if together they fill this much,
-constexpr double WORTH_THE_FIRST_PASS = 0.15;
+constexpr double WORTH_THE_FIRST_PASS = 0.4;
 /// and a single one, such as a veil, is worth a further pass if it fills this much.
 constexpr double WORTH_A_FURTHER_PASS = 0.15;
 

@@ -14,8 +14,8 @@ namespace {
 constexpr Pixel OPAQUE = 0xFF000000;
 constexpr Rect UNIT_SQUARE{0, 0, 1, 1};
 
-/// Blending is left out only for an opaque area of this many pixels: a smaller one is not worth its draw calls.
-constexpr int MIN_UNBLENDED_AREA = 256 * 256;
+/// Blending is left out only for this share of the target: a smaller opaque area is not worth its draw calls.
+constexpr double MIN_UNBLENDED_SHARE = 0.25;
 
 Tint premultipliedTint(std::uint32_t rgb, double alpha) {
     const double factor = std::clamp(alpha, 0.0, 1.0);
@@ -124,7 +124,7 @@ void Painter::drawQuad(const Texture& texture, const Matrix& matrix, const QuadS
         blend == Blend::Over && _colours == nullptr && tint == NO_TINT && box.area() >= Cover::SMALLEST_AREA;
     const PixelBox opaque = mayHide ? pixelsOf(place.apply(texture.opaqueCore())).intersected(box) : PixelBox{};
     const Matrix toSurface = fromPixels->then(source);
-    if (opaque.area() < MIN_UNBLENDED_AREA) {
+    if (opaque.area() < MIN_UNBLENDED_SHARE * _state.target.width * _state.target.height) {
         addUpright(material, box, toSurface, tint, opaque);
         return;
     }

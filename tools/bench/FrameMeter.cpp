@@ -24,7 +24,7 @@ bool isScreenChanging() {
 
 FrameMeter::FrameMeter(drive::Driver& driver) : _driver(driver) {
     driver.onBeforeTick.add(_lifetime, [this] {
-        platform::Background::waitForWorkers(); // a driven tick would wait for them, but a window's does not
+        _waitedBefore = platform::Background::timeWaited();
         _tickWatch = Stopwatch(CLOCK_THREAD_CPUTIME_ID);
     });
     driver.onAfterTick.add(_lifetime, [this] { afterTick(); });
@@ -42,7 +42,9 @@ FrameMeter::Reading FrameMeter::takeReading() {
 }
 
 void FrameMeter::afterTick() {
-    const Cost tick = _tickWatch.cost();
+    Cost tick = _tickWatch.cost();
+    // A driven tick waits for the workers, but a window's does not.
+    tick.elapsed -= (platform::Background::timeWaited() - _waitedBefore).count();
     Cost& worst = _reading.worstTick;
     worst = {std::max(worst.elapsed, tick.elapsed), std::max(worst.processor, tick.processor)};
     _reading.textureBytes = std::max(_reading.textureBytes, platform::gpu::Texture::totalBytes());

@@ -37,6 +37,7 @@ private:
     drive::Driver& _driver;
     Floor _floor;
     Stopwatch _tickWatch;
+    Milliseconds _waitedBefore{0};
     Reading _reading;
     bool _watches = false;
     platform::Lifetime _lifetime;

@@ -5,6 +5,7 @@
 #include "game/audio/Sfx.hpp"
 #include "game/game/GameHUD.hpp"
 #include "game/game/data/GameData.hpp"
+#include "game/overlays/MuseumClip.hpp"
 #include "game/overlays/DinoCompleteOverlay.hpp"
 #include "game/screens/menus/museum/BandGesture.hpp"
 #include "game/screens/menus/museum/LoadoutSlots.hpp"
@@ -68,6 +69,11 @@ MuseumScreen::MuseumScreen() : AbstractMenuScreen("museumScreen", {"i", "trg"}) 
 }
 
 MuseumScreen::~MuseumScreen() = default;
+
+void MuseumScreen::load() {
+    _clipsAhead.read(MUSEUM_CLIP);
+    AbstractMenuScreen::load();
+}
 
 void MuseumScreen::enterStart(AbstractScreen* oldScreen) {
     AbstractMenuScreen::enterStart(oldScreen);

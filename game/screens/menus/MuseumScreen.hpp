@@ -16,6 +16,7 @@ public:
     MuseumScreen();
     ~MuseumScreen() override;
 
+    void load() override;
     void enterStart(AbstractScreen* oldScreen) override;
     void exitFinish(AbstractScreen* newScreen) override;
     void update() override;
