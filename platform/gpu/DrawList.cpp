@@ -3,12 +3,13 @@
 namespace platform::gpu {
 namespace {
 
-// Each pass costs draw calls. As shares of the target:
+// Each pass costs draw calls, so it must be worth them. These are shares of the target.
 
-/// the upright quads of one material are worth a place in the first, fast pass if together they fill this much,
-constexpr double WORTH_THE_FIRST_PASS = 0.4;
-/// and a single one, such as a veil, is worth a further pass if it fills this much.
-constexpr double WORTH_A_FURTHER_PASS = 0.15;
+/// What a material's upright quads must fill together to have a place in the first pass.
+constexpr double MAIN_MATERIAL = 0.45;
+/// What a single upright quad, such as a veil, must fill to begin a further pass.
+constexpr double LARGE_QUAD = 0.25;
+constexpr double LARGE_QUAD_OF_MAIN_MATERIAL = 0.15;
 
 Corners cut(const Corners& upright, const PixelBox& part) {
     const Vertex& first = upright.front();
@@ -87,13 +88,14 @@ void DrawList::batchVisibleParts(const Target& target, bool inPasses) {
         if (!isPlain(quad)) {
             return Pass::Slow;
         }
-        if (quad.box.area() >= WORTH_A_FURTHER_PASS * targetArea) {
+        const bool isMain = _plainShares[quad.state] >= MAIN_MATERIAL;
+        if (quad.box.area() / targetArea >= (isMain ? LARGE_QUAD_OF_MAIN_MATERIAL : LARGE_QUAD)) {
             return Pass::Fast;
         }
-        return _plainShares[quad.state] >= WORTH_THE_FIRST_PASS ? Pass::Any : Pass::NotFirst;
+        return isMain ? Pass::Any : Pass::NotFirst;
     };
 
-    _batcher.begin(target, inPasses && std::ranges::max(_plainShares) >= WORTH_THE_FIRST_PASS);
+    _batcher.begin(target, inPasses && std::ranges::max(_plainShares) >= MAIN_MATERIAL);
     for (auto part = _visible.rbegin(); part != _visible.rend(); ++part) {
         const Quad& quad = *part->quad;
         _batcher.add(_states[quad.state], part->box == quad.box ? quad.corners : cut(quad.corners, part->box),

@@ -73,7 +73,7 @@ std::string inFloors(const FrameMeter::Frames& frames, double share) {
         return "";
     }
     const auto ratio = [&](double Cost::*kind) {
-        return typical(frames.game, kind, share) / typical(frames.floor, kind);
+        return typical(frames.game, kind, share) / typical(frames.floor, kind, share);
     };
     return figure(ratio(&Cost::elapsed), MOST_FLOORS) + " (" + figure(ratio(&Cost::processor)) + ")";
 }
