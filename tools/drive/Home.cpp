@@ -4,13 +4,16 @@
 #include "tools/drive/Autodig.hpp"
 #include "tools/drive/Autoplay.hpp"
 #include "tools/drive/State.hpp"
+#include "framework/base/GameBase.hpp"
+#include "game/screens/menus/MuseumScreen.hpp"
+#include "game/screens/menus/museum/MuseumBand.hpp"
 
 #include <map>
 
 namespace drive {
 namespace {
 
-using com::marrowjet::haf::GameData;
+using namespace com::marrowjet::haf;
 
 constexpr int MOST_STEPS = 100;
 /// Long enough for a page to load and take taps.
@@ -38,8 +41,6 @@ const std::map<std::string, Point> EXITS{
 constexpr Point ANYWHERE{0, -100};
 constexpr Point RESUME_BUTTON{-125, 265};
 
-/// The museum's tutorial wants the new skull, which is in the middle of one row or the other, in the first slot.
-constexpr std::array NEW_SKULL_PLACES{Point{0, -110}, Point{0, -450}};
 constexpr Point FIRST_SKULL_SLOT{-94, 255};
 constexpr int DRAG_TICKS = 20;
 
@@ -51,13 +52,12 @@ std::string obstacle() {
     return overlays.empty() ? screenName() : overlays.back();
 }
 
+/// As the hand of the museum's tutorial shows it.
 void equipNewSkull(Driver& driver) {
-    for (const Point place : NEW_SKULL_PLACES) {
-        driver.down(place);
-        driver.move(FIRST_SKULL_SLOT, DRAG_TICKS);
-        driver.up();
-        driver.tick(STEP_TICKS);
-    }
+    const auto& museum = dynamic_cast<MuseumScreen&>(*base::GameBase::base->screenManager()->currentScreen());
+    driver.down({0, museum.band()->lastHeadPoint().y});
+    driver.move(FIRST_SKULL_SLOT, DRAG_TICKS);
+    driver.up();
 }
 
 void leave(Driver& driver, const std::string& place) {
