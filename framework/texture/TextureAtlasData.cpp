@@ -28,6 +28,13 @@ TextureAtlasData::TextureAtlasData(std::string name, std::string filename, Prefi
         while (readPage(this->filename() + std::to_string(_pages.size()))) {
         }
     }
+    // Left unsaid, the pictures of that page would just not show.
+    const std::string nextPage = this->filename() + std::to_string(_pages.size());
+    if (!getSizedTextureSuffix(nextPage).empty()) {
+        platform::warn("[TextureAtlasData] There is no", nextPage + ".xml");
+    } else if (_pages.empty()) {
+        platform::warn("[TextureAtlasData] There is no", this->filename() + ".xml");
+    }
 }
 
 gpu::TexturePtr TextureAtlasData::getTextureByName(std::string_view name) const {

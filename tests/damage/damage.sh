@@ -45,7 +45,7 @@ name=${file#*/}
 
 if ((status == 0)); then
     grep -qF "$name" "$folder/errors" && outcome=warned || outcome=silent
-elif ((status == 1)) && grep "^hurlafossil-drive: .*Couldn't" "$folder/errors" | grep -qF "$name" &&
+elif ((status == 1)) && grep -q "^hurlafossil-drive: .*Couldn't" "$folder/errors" && grep -qF "$name" "$folder/errors" &&
     ! grep -q Sanitizer "$folder/errors"; then
     outcome=stopped
 else
