@@ -42,7 +42,8 @@ private:
     /// For a part, chooses the shapes that may reach into the tile.
     [[nodiscard]] Share chooseShapesIn(const Rect& tile, const Matrix& toLocal);
     /// With `around`, the picture is of that colour, with the shapes cut out of it.
-    [[nodiscard]] std::span<const Pixel> rasteriseChosen(const Matrix& matrix, const Rect& area, std::optional<Pixel> around);
+    [[nodiscard]] std::span<const Pixel> rasteriseChosen(const Matrix& matrix, const Rect& area,
+                                                         std::optional<Pixel> around);
 
     std::vector<Shape> _shapes;
     std::vector<const Shape*> _chosen;

@@ -107,7 +107,8 @@ std::shared_ptr<Device> Device::current() {
 Device::Device()
     : _hasBgra(hasExtension("GL_EXT_texture_format_BGRA8888")),
       _hasDxt5(hasExtension("GL_EXT_texture_compression_s3tc")),
-      _isSoftware(isSoftwareRenderer()), _drawList(std::make_unique<DrawList>()) {
+      _isSoftware(isSoftwareRenderer()),
+      _drawList(std::make_unique<DrawList>()) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSize);
 
     glGenVertexArrays(1, &_vertexArray);

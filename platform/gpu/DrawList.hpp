@@ -41,7 +41,7 @@ private:
 
     std::vector<State> _states;
     std::vector<Quad> _quads;
-    std::vector<Part> _visible; ///< From front to back.
+    std::vector<Part> _visible;       ///< From front to back.
     std::vector<double> _plainShares; ///< For each state, how much of the target its upright, untinted quads fill.
     Cover _cover;
     Batcher _batcher;

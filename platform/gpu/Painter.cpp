@@ -195,7 +195,8 @@ void Painter::addUpright(const Material& material, const PixelBox& box, const Ma
                          const PixelBox& opaque) {
     if (!box.isEmpty()) {
         const TexCoords corners = cornersOf(box.rect());
-        _list.addUpright({material, pixelsOf(clip())}, verticesOf(corners, Matrix{}, corners, source, tint), box, opaque);
+        _list.addUpright({material, pixelsOf(clip())}, verticesOf(corners, Matrix{}, corners, source, tint), box,
+                         opaque);
     }
 }
 

@@ -7,7 +7,9 @@ namespace platform::gpu {
 /// A bitmap with all the slow work done that making a texture of it can do without GL, and so on any thread.
 struct PreparedBitmap {
     explicit PreparedBitmap(Bitmap picture)
-        : bitmap(std::move(picture)), opacity(bitmap), room(bitmap.width() + ROOM_MARGIN, bitmap.height() + ROOM_MARGIN) {}
+        : bitmap(std::move(picture)),
+          opacity(bitmap),
+          room(bitmap.width() + ROOM_MARGIN, bitmap.height() + ROOM_MARGIN) {}
 
     /// Drivers pad their rows.
     static constexpr int ROOM_MARGIN = 32;

@@ -62,11 +62,7 @@ Texture::Texture(const std::shared_ptr<Surface>& surface, double scale)
 }
 
 Texture::Texture(std::shared_ptr<Surface> surface, const Rect& texels, const Rect& trim, double width, double height)
-    : _surface(std::move(surface)),
-      _texels(texels),
-      _trim(trim),
-      _width(width),
-      _height(height) {}
+    : _surface(std::move(surface)), _texels(texels), _trim(trim), _width(width), _height(height) {}
 
 TexturePtr Texture::region(const Rect& area) const {
     return region(area, {0, 0, area.width, area.height}, area.width, area.height);

@@ -46,7 +46,8 @@ void traceAllFossils(benchmark::State& state) {
     }
     const Milliseconds total = std::accumulate(times.begin(), times.end(), Milliseconds{});
     state.counters["meanPieceMs"] = {total.count() / std::ssize(times), benchmark::Counter::kAvgIterations};
-    bench::addBudget("tracing the slowest piece", std::ranges::max(times).count() / static_cast<double>(state.iterations()), 5, "ms");
+    bench::addBudget("tracing the slowest piece",
+                     std::ranges::max(times).count() / static_cast<double>(state.iterations()), 5, "ms");
 }
 BENCHMARK(traceAllFossils)->Iterations(20)->Unit(benchmark::kMillisecond);
 

@@ -4,10 +4,10 @@
 #include "game/game/GameLevel.hpp"
 #include "platform/gpu/Display.hpp"
 #include "tools/bench/Allocations.hpp"
+#include "tools/bench/Figures.hpp"
 #include "tools/bench/Percentile.hpp"
 #include "tools/drive/Autoplay.hpp"
 #include "tools/drive/State.hpp"
-#include "tools/bench/Figures.hpp"
 
 #include <benchmark/benchmark.h>
 

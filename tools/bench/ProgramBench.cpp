@@ -78,7 +78,8 @@ private:
 };
 
 Program launchGame(const ScratchFolder& saves) {
-    Program game = start({"sh", "-c", R"(exec "$0" --verbose --data-dir "$1" 2>&1)", ownProgram("hurlafossil"), saves.path});
+    Program game =
+        start({"sh", "-c", R"(exec "$0" --verbose --data-dir "$1" 2>&1)", ownProgram("hurlafossil"), saves.path});
     awaitOutput(*game, "[TitleScreenFlAn.enterFinish]");
     return game;
 }

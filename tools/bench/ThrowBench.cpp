@@ -6,10 +6,10 @@
 #include "platform/core/Ticker.hpp"
 #include "platform/gpu/Display.hpp"
 #include "platform/host/HeadlessHost.hpp"
-#include "tools/bench/Percentile.hpp"
-#include "tools/drive/ThrowTrial.hpp"
 #include "tools/bench/Figures.hpp"
 #include "tools/bench/OwnProcess.hpp"
+#include "tools/bench/Percentile.hpp"
+#include "tools/drive/ThrowTrial.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -51,7 +51,8 @@ void seededThrows(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         tally = runInShares(static_cast<int>(state.range()));
     }
-    bench::addBudget(platform::joinWords("escapes and endless throws in", tally.frames.size()), tally.escapes + tally.endless, 0);
+    bench::addBudget(platform::joinWords("escapes and endless throws in", tally.frames.size()),
+                     tally.escapes + tally.endless, 0);
     state.counters["overdue"] = tally.overdue;
     state.counters["fellShort"] = tally.fellShort;
     state.counters["medianSeconds"] = percentile(tally.frames, 0.5) / platform::TICKS_PER_SECOND;

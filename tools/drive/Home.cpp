@@ -1,12 +1,12 @@
 #include "tools/drive/Home.hpp"
 
+#include "framework/base/GameBase.hpp"
 #include "game/game/data/GameData.hpp"
+#include "game/screens/menus/MuseumScreen.hpp"
+#include "game/screens/menus/museum/MuseumBand.hpp"
 #include "tools/drive/Autodig.hpp"
 #include "tools/drive/Autoplay.hpp"
 #include "tools/drive/State.hpp"
-#include "framework/base/GameBase.hpp"
-#include "game/screens/menus/MuseumScreen.hpp"
-#include "game/screens/menus/museum/MuseumBand.hpp"
 
 #include <map>
 

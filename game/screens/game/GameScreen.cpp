@@ -21,8 +21,8 @@ namespace {
 
 constexpr std::array ATLASES{"background", "objects", "goodBadSpot", "gameHUD", "levelFinishedScreen"};
 /// The large ones. Each of the two zones reads its own.
-constexpr std::array CLIPS{"background", "construction", "gameHUD", "goodBadSpot", "goodBadSpot", "eggBall",
-                           "levelFinishedScreen"};
+constexpr std::array CLIPS{"background", "construction",       "gameHUD", "goodBadSpot", "goodBadSpot",
+                           "eggBall",    "levelFinishedScreen"};
 constexpr int LAST_GAME_WITH_HINT_ATLAS = 2;
 
 /// The menus offer either a rewarded video or a tip.

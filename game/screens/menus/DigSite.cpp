@@ -75,9 +75,9 @@ void DigSite::place(Point position) {
 
 void DigSite::sendBack() {
     Piece& piece = _loose.emplace_back(letGo());
-    piece.returning = Tween(_lifetime).to(
-        RETURN_TIME, Ease::QuadInOut,
-        {{piece.image->xProperty(), piece.start.x}, {piece.image->yProperty(), piece.start.y}});
+    piece.returning =
+        Tween(_lifetime).to(RETURN_TIME, Ease::QuadInOut,
+                            {{piece.image->xProperty(), piece.start.x}, {piece.image->yProperty(), piece.start.y}});
 }
 
 DigSite::Piece DigSite::letGo() {

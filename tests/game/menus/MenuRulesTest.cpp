@@ -17,9 +17,9 @@ TEST(MenuRulesTest, AMilestoneComesWithTheDigThatReachesOrCrossesIt) {
         std::vector<int> codes;
     };
     const std::vector<Case> cases{
-        {48, 49, 100, {}},  {49, 50, 100, {99}},  {48, 51, 100, {99}},        {50, 52, 100, {}},   {50, 50, 100, {}},
-        {79, 80, 100, {100}}, {97, 99, 100, {}},  {98, 100, 100, {101, 102}}, {100, 100, 100, {}}, {6, 7, 15, {}},
-        {7, 8, 15, {99}},   {2, 5, 5, {99, 100, 101, 102}},
+        {48, 49, 100, {}},   {49, 50, 100, {99}},  {48, 51, 100, {99}}, {50, 52, 100, {}},
+        {50, 50, 100, {}},   {79, 80, 100, {100}}, {97, 99, 100, {}},   {98, 100, 100, {101, 102}},
+        {100, 100, 100, {}}, {6, 7, 15, {}},       {7, 8, 15, {99}},    {2, 5, 5, {99, 100, 101, 102}},
     };
     for (const auto& [before, after, total, codes] : cases) {
         EXPECT_EQ(milestonesPassed(before, after, total), codes) << before << " to " << after << " of " << total;
@@ -61,8 +61,9 @@ TEST(MenuRulesTest, APieceDropsIntoTheNearestSlotOfItsTypeWithinReach) {
         std::optional<int> slot;
     };
     const std::vector<Case> cases{
-        {USUAL, Head, {99, -182}, 0},  {USUAL, Head, {100, -182}, {}},    {USUAL, Head, {126, -28}, {}},
-        {USUAL, Bone, {126, -28}, 2},  {USUAL, Bone, {-63, -105}, 1},     {BONES, Bone, {-63, -105}, 0},
+        {USUAL, Head, {99, -182}, 0},      {USUAL, Head, {100, -182}, {}},
+        {USUAL, Head, {126, -28}, {}},     {USUAL, Bone, {126, -28}, 2},
+        {USUAL, Bone, {-63, -105}, 1},     {BONES, Bone, {-63, -105}, 0},
         {BONES, Bone, {-63.2, -104.8}, 1}, {{Bone, Closed, Closed}, Bone, {-126, -28}, {}},
     };
     for (const auto& [slots, type, position, slot] : cases) {
