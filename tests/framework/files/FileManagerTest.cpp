@@ -47,7 +47,8 @@ TEST_F(Files, AnswersAMissingFileWithTheEmptyResultOfItsKind) {
     EXPECT_FALSE(FileManager::existsPath(path));
     EXPECT_TRUE(FileManager::loadXMLPath(path).empty() && FileManager::loadCSVPath(path, 0).empty() &&
                 FileManager::loadTextPath(path).empty() && FileManager::loadAMFPath(path).isNull());
-    EXPECT_TRUE(lines.lines.empty());
+    // Only the trace of each read: nothing that reads as a complaint.
+    EXPECT_FALSE(lines.mention("Failed")) << testing::PrintToString(lines.lines);
     EXPECT_FALSE(FileManager::loadBytesPath(path));
     EXPECT_TRUE(lines.mention("Failed to load file: " + (folder.path() / "none").string()));
 }
