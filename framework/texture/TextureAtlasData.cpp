@@ -30,7 +30,7 @@ TextureAtlasData::TextureAtlasData(std::string name, std::string filename, Prefi
     }
     // Left unsaid, the pictures of that page would just not show.
     const std::string nextPage = this->filename() + std::to_string(_pages.size());
-    if (!getSizedTextureSuffix(nextPage).empty()) {
+    if (findSizedTexture(nextPage)) {
         platform::warn("[TextureAtlasData] There is no", nextPage + ".xml");
     } else if (_pages.empty()) {
         platform::warn("[TextureAtlasData] There is no", this->filename() + ".xml");

@@ -73,17 +73,21 @@ gpu::TexturePtr TextureData::getATFTexture(const std::string& texturePath,
 }
 
 std::string TextureData::getSizedTextureSuffix(const std::string& filename) {
+    const std::optional<SizedFile> chosen = findSizedTexture(filename);
+    _localScale = chosen ? chosen->localScale : 1;
+    return chosen ? chosen->ending : std::string();
+}
+
+std::optional<TextureData::SizedFile> TextureData::findSizedTexture(const std::string& filename) {
     for (const std::string_view extension : {ATF, PNG}) {
         for (const SizeVariant& variant : SIZE_VARIANTS) {
             if (TextureManager::maxAutoSizedTexture <= variant.level &&
                 trySizedTexture(filename, variant.suffix, extension)) {
-                _localScale = variant.scale;
-                return std::string(variant.suffix).append(extension);
+                return SizedFile{std::string(variant.suffix).append(extension), variant.scale};
             }
         }
     }
-    _localScale = 1;
-    return {};
+    return std::nullopt;
 }
 
 bool TextureData::trySizedTexture(const std::string& filename, std::string_view suffix, std::string_view extension) {
@@ -99,10 +103,16 @@ void TextureData::onLoadTexture(gpu::TexturePtr texture, int textureID) {
 
 void TextureData::startLoad(bool forcedAsync) {
     const std::vector<std::string> pages = pageFilenames();
-    const std::string& decider = pages.empty() ? _filename : pages.front();
-    const std::string ending = getSizedTextureSuffix(decider);
+    if (pages.empty()) {
+        // An atlas without a description has nothing to show, and said so when it was added.
+        _localScale = 1;
+        _textures.clear();
+        finishLoad();
+        return;
+    }
+    const std::string ending = getSizedTextureSuffix(pages.front());
     if (ending.empty()) {
-        raiseUnreadable(decider, "no ATF or PNG file of an allowed size");
+        raiseUnreadable(pages.front(), "no ATF or PNG file of an allowed size");
     }
 
     // Gathered aside, so that an unreadable page leaves the entry as it was.

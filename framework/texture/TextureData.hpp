@@ -4,6 +4,8 @@
 #include "framework/texture/TextureLoader.hpp"
 #include "framework/texture/TextureTypes.hpp"
 
+#include <optional>
+
 namespace com::pellbrook::texture {
 
 /// An entry of the registry: what atlases and solos share, which is choosing, loading and freeing their files.
@@ -43,6 +45,13 @@ protected:
     /// One for each page, while loaded.
     [[nodiscard]] const TextureList& textures() const { return _textures; }
 
+    struct SizedFile {
+        std::string ending;
+        double localScale;
+    };
+
+    /// What `getSizedTextureSuffix` chooses, without choosing it.
+    [[nodiscard]] static std::optional<SizedFile> findSizedTexture(const std::string& filename);
     [[nodiscard]] static bool trySizedTexture(const std::string& filename, std::string_view suffix,
                                               std::string_view extension);
     void onLoadTexture(gpu::TexturePtr texture, int textureID);

@@ -5,6 +5,7 @@
 #include "platform/codec/Png.hpp"
 #include "platform/core/Ticker.hpp"
 #include "platform/gpu/Atf.hpp"
+#include "tests/support/CapturedLines.hpp"
 
 #include <gmock/gmock.h>
 
@@ -171,6 +172,21 @@ TEST_F(Textures, AFileThatIsMissingOrDamagedIsNamed) {
     files["p1HALF.png"] = Bytes(20);
     TextureManager::loadAtlas("paged");
     EXPECT_THAT([] { Ticker::tick(); }, raises("p1HALF.png"));
+}
+
+TEST_F(Textures, AnAtlasWhoseFirstDescriptionIsMissingLoadsEmptyAndSaysSo) {
+    const test::CapturedLines lines;
+    files["q0HALF.png"] = png();
+    TextureManager::maxAutoSizedTexture = 2;
+    TextureAtlasData entry("q", "q");
+    EXPECT_TRUE(lines.mention("There is no q0.xml"));
+    EXPECT_EQ(entry.localScale(), 1) << "no variant is chosen before a load";
+
+    entry.load(note("loaded"));
+    EXPECT_THAT(heard, ElementsAre("loaded"));
+    EXPECT_TRUE(entry.hasLoaded());
+    EXPECT_EQ(entry.getTextureByName("i0"), nullptr);
+    EXPECT_EQ(gpu::Texture::totalBytes(), 0);
 }
 
 TEST_F(Textures, AnAddBatchPausesOnlyWhenItsTimeIsUsedUp) {
