@@ -1,6 +1,7 @@
 #include "framework/apis/API.hpp"
 #include "framework/assets/AssetManager.hpp"
 #include "framework/assets/FileAssetSource.hpp"
+#include "framework/audio/Audio.hpp"
 #include "framework/base/GpuGameBase.hpp"
 #include "framework/screens/FrameTime.hpp"
 #include "framework/screens/GpuScreen.hpp"
@@ -11,11 +12,38 @@
 #include "platform/host/HeadlessHost.hpp"
 #include "platform/storage/Address.hpp"
 #include "platform/storage/LocalStore.hpp"
+#include "tests/support/Listening.hpp"
 #include "tests/support/TempFolder.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <new>
 #include <utility>
+
+namespace {
+
+// Allocations are counted on the thread that sets this; the mixer's and the workers' go uncounted.
+thread_local bool countsAllocations = false;
+thread_local int allocations = 0;
+
+} // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+    allocations += countsAllocations ? 1 : 0;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, std::size_t /*size*/) noexcept {
+    std::free(memory);
+}
 
 namespace com::pellbrook::screens {
 namespace {
@@ -229,6 +257,26 @@ TEST_F(ScreensTest, PoppingReturnsToTheScreenBelowAndThenToNone) {
     manager.popScreen();
     manager.popScreen();
     EXPECT_EQ(manager.currentScreen(), nullptr);
+}
+
+TEST_F(ScreensTest, AFrameAllocatesNothingWhileScreensChangeAndMusicCrossFades) {
+    ScreenManager& manager = start();
+    audio::Audio::music = std::make_unique<audio::AudioTrack>();
+    audio::Audio::music->playLongAudioSound(test::steadySound(0.5, 0));
+    audio::Audio::music->playLongAudioSound(test::steadySound(0, 0.5), 1, Seconds(1));
+    manager.pushScreen(std::make_shared<Screen>("a", false));
+    manager.replaceScreen(std::make_shared<Screen>("b", false), std::make_shared<Wipe>(false));
+    Ticker::tick(7);
+    ASSERT_NE(manager.previousScreen(), nullptr) << "both screens are updated halfway through the change";
+
+    countsAllocations = true;
+    for (int frame = 0; frame < 30; ++frame) {
+        manager.update();
+    }
+    countsAllocations = false;
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(FrameTime::timeDiffInt(), 1);
+    audio::Audio::music.reset();
 }
 
 TEST_F(ScreensTest, TheFrameClockLosesNoTimeAndSkipsWhatPassedBeforeAReset) {
