@@ -22,7 +22,8 @@ TEST(MatrixUtils, OperationsActAfterTheMatrix) {
 }
 
 TEST(MatrixUtils, RotatesClockwiseWithinTheFastSinesAccuracy) {
-    for (double angle = -9.4; angle < 9.4; angle += 0.1) {
+    // Several turns too: a single wrap would leave the sine's polynomial far outside its range.
+    for (double angle = -20; angle < 20; angle += 0.1) {
         Matrix matrix = Matrix::translation(1, 0);
         MatrixUtils::rotate(matrix, angle);
         EXPECT_LT((matrix.apply(Point{1, 0}) - Point::polar(2, angle)).length(), 0.004) << angle;

@@ -52,6 +52,8 @@ TEST(Vector2D, FastRotationStaysCloseOverSeveralTurns) {
         EXPECT_TRUE(Vector2D::RIGHT.rotate(a, true)->equals(*Vector2D::RIGHT.rotate(a), 0.002)) << a;
     }
     EXPECT_TRUE(std::isnan(Vector2D::RIGHT.rotate(INFINITY, true)->x));
+    // Turn by turn, this angle would never come down, since a turn is lost in its rounding.
+    EXPECT_NEAR(Vector2D::RIGHT.rotate(1e300, true)->length(), 1, 0.01);
 }
 
 TEST(Vector2D, RoundsHalvesUpAndCutsStrayDigits) {
