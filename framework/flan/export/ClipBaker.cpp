@@ -151,7 +151,9 @@ std::vector<ClipBaker::Child> ClipBaker::bakeFlatFrame(classic::TimelineClip& cl
     if (!image) {
         return {};
     }
+    // The image stands in the timeline's own space, so it is shown at the scale that the timeline is shown at.
     image->layer.matrix = {};
+    image->authored = {};
     return {*image};
 }
 

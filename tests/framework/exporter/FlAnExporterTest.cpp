@@ -131,6 +131,8 @@ TEST_F(Export, FlatteningDrawsEachStillFrameAsOneImage) {
     EXPECT_FALSE(baked.frames[1]->layers[0].referencable);
     EXPECT_EQ(baked.frames[2]->layers[0].type, FlAnLayer::TIMELINE);
     EXPECT_EQ(images[0].bounds, (Rect{-5, -5, 25, 10})) << "the final drawing is of frame 1";
+    EXPECT_EQ(images[0].image.width(), 50 + BORDERS) << "drawn at the card's scale, counted once";
+    EXPECT_DOUBLE_EQ(baked.frames[1]->layers[0].matrix.a, 0.5);
 }
 
 TEST_F(Export, OpacityGoesIntoThePixelsUnlessTheLayerMayHoldIt) {

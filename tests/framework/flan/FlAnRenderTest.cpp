@@ -112,6 +112,17 @@ TEST_F(FlAnRenderTest, QuadOverridesTouchOnlyTheirOwnInstance) {
     EXPECT_EQ(quads[1].matrix.a, 1);
     EXPECT_EQ(quads[1].style.texCoords[1], (Point{0.5, 0}));
     EXPECT_EQ(quads[2].style.texCoords, gpu::WHOLE_TEXTURE);
+
+    // The hand leaves for a whole step; the state it comes back with, recycled or not, carries no overrides.
+    player->gotoAndStop(0, "arm");
+    player->update(Milliseconds{16});
+    player->update(Milliseconds{16});
+    ASSERT_FALSE(player->contains("arm.hand"));
+    player->gotoAndStop(1, "arm");
+    EXPECT_FALSE(player->getImageState("arm.hand")->quadMod);
+    handCorner();
+    EXPECT_EQ(player->graphic->quads().at(1).style.texCoords, gpu::WHOLE_TEXTURE);
+    EXPECT_EQ(player->graphic->quads().at(1).matrix.a, 2);
 }
 
 TEST_F(FlAnRenderTest, APlayerWithoutAClipIsHarmless) {
