@@ -5,6 +5,7 @@
 #include "platform/gpu/BitmapFont.hpp"
 #include "platform/host/Desktop.hpp"
 #include "platform/storage/Address.hpp"
+#include "tests/support/Listening.hpp"
 #include "tests/support/RunningGame.hpp"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,24 @@ TEST(OptionsScreen, ShowsTheStateOfEachSwitchAndOfTheSignIn) {
     apis::API::api->isLoggedIn = true;
     Ticker::tick();
     EXPECT_EQ(options->frameOf("googlePlayBtn.loginOut"), 2);
+}
+
+TEST(OptionsScreen, TheClickFollowsTheEffectsSwitch) {
+    RunningGame game;
+    audio::Audio::music->setVolume(0);
+    Entered<OptionsScreen>::in(game);
+    Ticker::tick(60);
+    platform::sound::Recorder recorder;
+    const auto clickIsHeard = [&] {
+        recorder.clear();
+        game.tap({215, -550});
+        Ticker::tick(10);
+        return test::peakOf(recorder.samples()) > 0;
+    };
+    EXPECT_FALSE(clickIsHeard()) << "switching the effects off";
+    EXPECT_EQ(audio::Audio::sfx->volume(), 0);
+    EXPECT_TRUE(clickIsHeard()) << "switching them on";
+    EXPECT_EQ(audio::Audio::sfx->volume(), 1);
 }
 
 TEST(OptionsScreen, ReportsAFailedSignIn) {
