@@ -97,6 +97,28 @@ TEST_F(Throw, ACreepingThrowIsBrakedSmoothlyAfterTheLastNudge) {
     EXPECT_LE(frames, 1260);
 }
 
+TEST_F(Throw, TheFarEndSendsEggsAndCoinsBackDownTheFieldOnceTheBrakesAreOff) {
+    launch({0, 0}, {});
+    run(1300);
+    const auto atTheFarEnd = [this] {
+        return std::vector<std::shared_ptr<AbstractPhysObj>>{keep(physics.createBall(30, {-200, -560})),
+                                                             keep(physics.createCoin({200, -565}))};
+    };
+    const auto braked = atTheFarEnd();
+    run(30);
+    for (const auto& object : braked) {
+        EXPECT_LT(object->body->position().y, -550) << "pushed while everything is held still";
+        object->leavePlay();
+    }
+
+    physics.reset();
+    const auto pushed = atTheFarEnd();
+    run(60);
+    for (const auto& object : pushed) {
+        EXPECT_GT(object->body->position().y, -510);
+    }
+}
+
 TEST_F(Throw, TwoDinosaursOnOneCoinTakeItOnce) {
     int taken = 0;
     auto coin = physics.createCoin({0, 0});
