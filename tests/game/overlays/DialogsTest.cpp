@@ -1,6 +1,8 @@
 #include "framework/flan/player/FlAnPlayerController.hpp"
+#include "framework/flan/player/FlAnPlayerState.hpp"
 #include "framework/texture/TextureManager.hpp"
 #include "game/audio/Sfx.hpp"
+#include "game/overlays/AtlasLease.hpp"
 #include "game/overlays/ErrorOverlay.hpp"
 #include "game/overlays/GameTipOverlay.hpp"
 #include "game/overlays/LoggingInOverlay.hpp"
@@ -10,6 +12,9 @@
 #include "game/overlays/VellOverlay.hpp"
 #include "game/transitions/BoneTransition.hpp"
 #include "tests/game/overlays/OverlayFixture.hpp"
+
+#include <cmath>
+#include <map>
 
 namespace test {
 namespace {
@@ -21,6 +26,12 @@ using texture::TextureManager;
 constexpr Point ERROR_OK{0, 60};
 
 using DialogsTest = OverlayFixture;
+
+template <typename Dialog>
+struct Inspected : Dialog {
+    using Dialog::Dialog;
+    using Dialog::player;
+};
 
 TEST_F(DialogsTest, EachButtonGivesItsSignalsAndFreesTheDialog) {
     using Page = SuggestionOverlay::Page;
@@ -62,6 +73,41 @@ TEST_F(DialogsTest, EachButtonGivesItsSignalsAndFreesTheDialog) {
         EXPECT_EQ(gpu::Texture::totalBytes(), textureBytes);
     }
     EXPECT_TRUE(missingNames(platform::Missing::Path).empty());
+}
+
+TEST_F(DialogsTest, ShowThePageTheyWereOpenedFor) {
+    const auto& error = open<Inspected<ErrorOverlay>>(ErrorOverlay::ERROR_AD_FAILED);
+    EXPECT_EQ(error.player().getCurrentFrame("error"), 4);
+    tap(ERROR_OK);
+
+    using Page = SuggestionOverlay::Page;
+    for (const auto& [page, agree] : {std::pair{Page::Earn, Point{0, 180}}, {Page::MegaDig, Point{0, 70}}}) {
+        const auto& suggestion = open<Inspected<SuggestionOverlay>>(page);
+        EXPECT_EQ(suggestion.player().getCurrentFrame(), static_cast<int>(page));
+        if (page == Page::Earn) {
+            EXPECT_EQ(suggestion.player().getCurrentFrame("earnBtn.info"), 2);
+        }
+        tap(agree);
+    }
+
+    constexpr int OPENINGS = 700;
+    const AtlasLease keepsTheTipsLoaded("gameTipOverlay");
+    std::map<int, int> tips;
+    int pages = 0;
+    for (int opening = 0; opening < OPENINGS; ++opening) {
+        const auto& tip = open<Inspected<GameTipOverlay>>();
+        pages = tip.player().getTimelineState()->totalFrames;
+        ++tips[tip.player().getCurrentFrame()];
+        tap({0, 320});
+    }
+    ASSERT_GE(pages, 10);
+    EXPECT_EQ(tips.begin()->first, 1);
+    EXPECT_EQ(tips.rbegin()->first, pages);
+    const double expected = static_cast<double>(OPENINGS) / pages;
+    for (const auto& [page, count] : tips) {
+        EXPECT_NEAR(count, expected, 4 * std::sqrt(expected)) << page;
+    }
+    EXPECT_EQ(std::ssize(tips), pages);
 }
 
 TEST_F(DialogsTest, TakesNoTapDuringATransitionAndGoesWithItsScreen) {

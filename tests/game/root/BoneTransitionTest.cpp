@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 namespace test {
@@ -34,7 +35,14 @@ TEST_F(BoneTransitionTest, MasksTheOldScreenWithAnyOfThreeShapes) {
         heights.insert(old->mask()->height());
         tickUntil([this] { return screen()->isRunning(); });
     }
-    EXPECT_EQ(heights.size(), 3U);
+    // An egg, from its widest circle's bottom to its smallest one's top, a shovel and a bone, each covering the stage
+    // 25 times over.
+    const double egg = 50 - (10 - 10 * std::sqrt(19.0) - 21);
+    ASSERT_EQ(heights.size(), 3U);
+    auto height = heights.begin();
+    for (const double expected : {egg, 210.0, 260.0}) {
+        EXPECT_NEAR(*height++, 25 * expected, 0.1);
+    }
 }
 
 } // namespace

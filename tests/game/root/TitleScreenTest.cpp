@@ -6,6 +6,8 @@
 #include "game/overlays/ErrorOverlay.hpp"
 #include "game/overlays/LoggingInOverlay.hpp"
 #include "game/screens/TitleScreenFlAn.hpp"
+#include "game/screens/game/GameScreen.hpp"
+#include "game/screens/menus/MegaDigScreen.hpp"
 #include "platform/host/Application.hpp"
 #include "platform/host/Keys.hpp"
 #include "tests/support/RunningGame.hpp"
@@ -23,6 +25,11 @@ constexpr Point OK_BUTTON{0, 60};
 class TitleScreenTest : public testing::Test, protected RunningGame {
 protected:
     [[nodiscard]] bool isOnTitle() const { return dynamic_cast<TitleScreenFlAn*>(screen()) != nullptr; }
+
+    template <typename Screen>
+    [[nodiscard]] bool isOn() const {
+        return dynamic_cast<Screen*>(manager().currentScreen()) != nullptr;
+    }
 
     void pressF6() {
         host.stage().postKeyDown(*host::keyCodeOf("F6"));
@@ -46,9 +53,19 @@ TEST_F(TitleScreenTest, TapsCountOnlyAfterTheWaitPageAndTheErrorPage) {
     ASSERT_TRUE(isOnTitle());
 
     tap({});
-    EXPECT_FALSE(isOnTitle());
+    EXPECT_TRUE(isOn<GameScreen>());
     EXPECT_FALSE(TextureManager::hasAddedAtlas("titleScreen"));
     EXPECT_TRUE(TextureManager::hasLoadedAtlas("bone"));
+}
+
+TEST_F(TitleScreenTest, AGrantedMegaDigThatWasNotPlayedComesBeforeAGame) {
+    GameData::megaDigsBought = 2;
+    GameData::megaDigsUsed = 1;
+    root->api().onLogin.dispatch(true);
+    root->achievements().onLoadAchievements.dispatch(true);
+    tickUntil([this] { return !shows<LoggingInOverlay>(); });
+    tap({});
+    EXPECT_TRUE(isOn<MegaDigScreen>());
 }
 
 TEST_F(TitleScreenTest, F6WipesTheSaveAndQuits) {
