@@ -78,6 +78,23 @@ TEST_F(Play, SparesTheFirstRunItsFirstBadZoneItsBonusesAndItsCount) {
     EXPECT_EQ(GameData::gamesFinished, 0);
 }
 
+TEST_F(Play, EndsAtTheThirdThrowWithoutTheRoundsEnd) {
+    GameData::heads = {50, 0, 5}; // bonuses that a finished round would pay
+    startRun();
+    for (const Point place : {GOOD, NEITHER, BAD}) {
+        clearField();
+        land(place);
+    }
+    awaitResults();
+    EXPECT_EQ(GameData::latestScore, 3) << "the unfinished round counts, without its bonuses";
+
+    tick(3000 * platform::TICKS_PER_SECOND / 1000);
+    EXPECT_EQ(GameData::round, 1);
+    EXPECT_EQ(GameData::bonusScore, 0);
+    EXPECT_EQ(hud().nudges(), 3);
+    EXPECT_EQ(level().workshop().dinosaurs().size(), 3U) << "no pterodactyl comes for them";
+}
+
 TEST_F(Play, ShowsRewardsOneAfterAnother) {
     startRun();
     hud().showReward(GameData::REWARD_5_EGGS_SCORED);
