@@ -222,6 +222,7 @@ void GameLevel::onFinish() {
     }
     trace("[GameLevel.onFinish] At rest");
     _physics.gameStage = STAGE_SCORE;
+    _applyLiveBonuses = false;
     _gameHUD->hideButtons();
     _scene.bench->hideAllBonuses();
     _scorekeeper.applyGoodZone();

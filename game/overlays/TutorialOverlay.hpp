@@ -15,6 +15,8 @@ public:
     TutorialOverlay(Page page, Callback onCloseCallback);
 
     void switchFrame(Page page);
+    /// The one shown, or to be shown once the atlas has arrived.
+    [[nodiscard]] Page page() const { return _frame; }
 
     void show() { fade(true); }
     void hide() { fade(false); }

@@ -16,6 +16,7 @@ constexpr Point QUIT_BUTTON{-225, -595};
 constexpr Point BACK_BUTTON{-125, 265};
 constexpr Point MENU_BUTTON{125, 265};
 constexpr Point HEAD_ICON{115, 200};
+constexpr Point PUSH_BUTTON{-88, 508};
 
 /// A timer fires in the first tick by which it is due, so a chain of them may lose a tick or two.
 testing::Matcher<long> lasts(int milliseconds) {
@@ -76,6 +77,49 @@ TEST_F(Play, SparesTheFirstRunItsFirstBadZoneItsBonusesAndItsCount) {
     land(BAD);
     awaitResults();
     EXPECT_EQ(GameData::gamesFinished, 0);
+}
+
+TEST_F(Play, EndsAtTheThirdThrowWithoutTheRoundsEnd) {
+    GameData::heads = {50, 0, 5}; // bonuses that a finished round would pay
+    startRun();
+    for (const Point place : {GOOD, NEITHER, BAD}) {
+        clearField();
+        land(place);
+    }
+    awaitResults();
+    EXPECT_EQ(GameData::latestScore, 3) << "the unfinished round counts, without its bonuses";
+
+    tick(3000 * platform::TICKS_PER_SECOND / 1000);
+    EXPECT_EQ(GameData::round, 1);
+    EXPECT_EQ(GameData::bonusScore, 0);
+    EXPECT_EQ(hud().nudges(), 3);
+    EXPECT_EQ(level().workshop().dinosaurs().size(), 3U) << "no pterodactyl comes for them";
+}
+
+TEST_F(Play, NudgesOnlyDuringAThrowAndOnlyWhileOneIsLeft) {
+    startRun();
+    Lifetime listening;
+    int nudged = 0;
+    hud().onNudge.add(listening, [&nudged](Nudge) { ++nudged; });
+    clearField();
+    tap(PUSH_BUTTON);
+    EXPECT_EQ(nudged, 0) << "not before the throw";
+
+    physics::Body& body = *level().workshop().currentDinosaur()->body;
+    body.setPosition({0, 300});
+    body.setVelocity({0, -300});
+    tickUntil([this] { return level().gameStage() == GameStage::Throw; });
+    hud().setNudges(1);
+    tap(PUSH_BUTTON);
+    EXPECT_EQ(nudged, 1);
+    EXPECT_EQ(hud().nudges(), 0);
+    tap(PUSH_BUTTON);
+    EXPECT_EQ(nudged, 1) << "none is left";
+
+    hud().setNudges(1);
+    tickUntil([this] { return level().gameStage() == GameStage::Score; });
+    tap(PUSH_BUTTON);
+    EXPECT_EQ(nudged, 1) << "not once the field is at rest";
 }
 
 TEST_F(Play, ShowsRewardsOneAfterAnother) {
