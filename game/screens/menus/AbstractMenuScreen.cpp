@@ -64,10 +64,7 @@ void AbstractMenuScreen::enterStart(AbstractScreen* oldScreen) {
     // Not every menu has these four.
     _flAnPlayer->setVisibleByID(shouldShowEarn, _flAnPlayer->findPathID("earnBtn"));
     _flAnPlayer->setVisibleByID(shouldShowGameTip, _flAnPlayer->findPathID("gameTipBtn"));
-    _helpOffsetX = -resize::ResizableStage::amountWider / 2;
-    for (const char* name : {"helpBtn", "apiBtn"}) {
-        _flAnPlayer->setTransformByID(Matrix::translation(_helpOffsetX, 0), _flAnPlayer->findPathID(name));
-    }
+    placeCornerButtons();
 }
 
 void AbstractMenuScreen::exitFinish(AbstractScreen* newScreen) {
@@ -82,6 +79,28 @@ void AbstractMenuScreen::update() {
     _overlays.update();
     if (isRunning()) {
         _menuBGScrollFlAnPlayer->render();
+    }
+}
+
+void AbstractMenuScreen::onResize() {
+    FlAnScreen::onResize();
+    // Only from entry to exit: the scroller lives exactly as long.
+    if (_menuBGScrollFlAnPlayer) {
+        placeCornerButtons();
+    }
+}
+
+void AbstractMenuScreen::placeCornerButtons() {
+    _helpOffsetX = -resize::ResizableStage::amountWider / 2;
+    for (const char* name : {"helpBtn", "apiBtn"}) {
+        _flAnPlayer->setTransformByID(Matrix::translation(_helpOffsetX, 0), _flAnPlayer->findPathID(name));
+    }
+    if (_hasHelp) {
+        addHelp();
+    }
+    // Whether the player is still signed in is asked at entry only.
+    if (_hasAPI) {
+        addButton("apiBtn", cornerArea(-250 + _helpOffsetX));
     }
 }
 
@@ -113,11 +132,13 @@ void AbstractMenuScreen::addArcheologists() {
 }
 
 void AbstractMenuScreen::addHelp() {
+    _hasHelp = true;
     addButton("helpBtn", cornerArea(-360 + _helpOffsetX));
 }
 
 void AbstractMenuScreen::addAPI() {
-    if (!apis::API::isLoggedIn()) {
+    _hasAPI = apis::API::isLoggedIn();
+    if (!_hasAPI) {
         _flAnPlayer->setVisible(false, "apiBtn");
         return;
     }

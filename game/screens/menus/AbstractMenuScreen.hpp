@@ -32,6 +32,8 @@ public:
     void enterStart(AbstractScreen* oldScreen) override;
     void exitFinish(AbstractScreen* newScreen) override;
     void update() override;
+    /// Keeps the help and service buttons at the left edge as the window changes its width.
+    void onResize() override;
 
 protected:
     explicit AbstractMenuScreen(std::string name, texture::Prefixes prefixes = {});
@@ -111,6 +113,7 @@ private:
     void showGameTip();
     void showIDCard(bool dodo);
     void withdrawButton(std::string_view name);
+    void placeCornerButtons();
     void closeOverlay(const AbstractOverlay& overlay);
     /// The reward and the video's end come in either order; the coins chink at the second.
     void onEarnStep(bool& thisStep, bool& otherStep);
@@ -121,6 +124,8 @@ private:
     std::unique_ptr<flan::FlAnPlayer> _menuBGScrollFlAnPlayer;
     /// Keeps the help and service buttons at the left edge of a widened stage.
     double _helpOffsetX = 0;
+    bool _hasHelp = false;
+    bool _hasAPI = false;
     bool _unloadMenu = false;
     bool _isRewardReceived = false;
     bool _isAdClosed = false;

@@ -181,6 +181,22 @@ TEST_F(MenuScreensTest, ASignInThatAnswersAtOnceLeavesTheButtonsLive) {
     EXPECT_TRUE(shows<HelpPageOverlay>());
 }
 
+TEST_F(MenuScreensTest, TheHelpButtonFollowsTheLeftEdgeAsTheWindowChanges) {
+    enter<MenuScreen>();
+    host.stage().resize(960, 1280);
+    Ticker::tick(2);
+    tap(HUB_HELP);
+    EXPECT_FALSE(shows<HelpPageOverlay>()) << "the button stayed where the edge was";
+    tapAndWait(HUB_HELP - Point{120, 0});
+    ASSERT_TRUE(shows<HelpPageOverlay>());
+    tapAndWait({0, 0});
+
+    host.stage().resize(720, 1280);
+    Ticker::tick(2);
+    tap(HUB_HELP);
+    EXPECT_TRUE(shows<HelpPageOverlay>()) << "the button was left beyond the edge";
+}
+
 TEST_F(MenuScreensTest, TheLastFundDigSavesTheHiddenSetAndEndsMegaDigs) {
     ownAllBut(1);
     fundDigUntilNew();
