@@ -37,6 +37,16 @@ thread_local int allocations = 0;
     throw std::bad_alloc();
 }
 
+// The sanitizers' runtime has its own of each form, so every form that frees with `free` must allocate with `malloc`.
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t& /*unused*/) noexcept {
+    allocations += countsAllocations ? 1 : 0;
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, const std::nothrow_t& /*unused*/) noexcept {
+    std::free(memory);
+}
+
 [[gnu::noinline]] void operator delete(void* memory) noexcept {
     std::free(memory);
 }
