@@ -73,20 +73,26 @@ bool TargetArea::overlapsTarget(const TargetArea& target) const {
     return _enabled && shape().overlaps(target.shape());
 }
 
+Rect TargetArea::band() const {
+    return Rect::centred(BAND_WIDTH, _size).translated({0, y()});
+}
+
 std::vector<std::shared_ptr<physics::Body>> TargetArea::getBodiesIn(const GamePhysics& world) const {
     if (!_enabled) {
         return {};
     }
-    return _isRect ? world.space.bodiesInBox(Rect::centred(BAND_WIDTH, _size).translated({0, y()}))
-                   : world.space.bodiesInCircle(position(), _size);
+    return _isRect ? world.space.bodiesInBox(band()) : world.space.bodiesInCircle(position(), _size);
 }
 
 bool TargetArea::isIn(const physics::Body& body, double radius, const GamePhysics* world) const {
     if (!_enabled || !shape().reaches(body.position(), radius)) {
         return false;
     }
-    return world == nullptr ||
-           std::ranges::any_of(getBodiesIn(*world), [&body](const auto& other) { return other.get() == &body; });
+    if (world == nullptr) {
+        return true;
+    }
+    // As `getBodiesIn` would find it, without asking after everything else in the zone.
+    return _isRect ? world->space.isInBox(body, band()) : world->space.isInCircle(body, position(), _size);
 }
 
 void TargetArea::reset() {

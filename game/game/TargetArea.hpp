@@ -71,6 +71,8 @@ public:
 private:
     enum class Animation { Idle = 1, Effect = 2, Spawn = 3 };
 
+    /// The band that a rectangular zone covers, across the whole field.
+    [[nodiscard]] Rect band() const;
     void redraw();
     void play(Animation animation);
     void swallow(const std::shared_ptr<AbstractPhysObj>& object);

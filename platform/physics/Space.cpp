@@ -206,10 +206,36 @@ std::vector<std::shared_ptr<Body>> Space::bodiesInCircle(Point centre, double ra
     return inOrder(hits, _bodies);
 }
 
-std::vector<std::shared_ptr<Body>> Space::bodiesInBox(const Rect& box) const {
+bool Space::isInCircle(const Body& body, Point centre, double radius) const {
+    if (body._space != this) {
+        return false;
+    }
+    // Every shape's filter lets queries see it, as the queries above rely on too.
+    return std::ranges::any_of(body._nativeShapes, [&](const auto& shape) {
+        cpPointQueryInfo found;
+        return cpShapePointQuery(shape.get(), toVect(centre), &found) < radius;
+    });
+}
+
+Space::Probe Space::boxProbe(const Rect& box) const {
     // The library's own box query compares bounding boxes only, so ask with a shape instead.
-    const std::unique_ptr<cpShape, Body::Free> probe(
+    Probe probe(
         cpBoxShapeNew2(cpSpaceGetStaticBody(_native.get()), cpBBNew(box.x, box.y, box.right(), box.bottom()), 0));
+    cpShapeUpdate(probe.get(), cpTransformIdentity);
+    return probe;
+}
+
+bool Space::isInBox(const Body& body, const Rect& box) const {
+    if (body._space != this) {
+        return false;
+    }
+    const Probe probe = boxProbe(box);
+    return std::ranges::any_of(body._nativeShapes,
+                               [&](const auto& shape) { return cpShapesCollide(probe.get(), shape.get()).count > 0; });
+}
+
+std::vector<std::shared_ptr<Body>> Space::bodiesInBox(const Rect& box) const {
+    const Probe probe = boxProbe(box);
     Hits hits;
     cpSpaceShapeQuery(
         _native.get(), probe.get(), [](cpShape* shape, cpContactPointSet*, void* data) { addHit(data, shape, 0); },

@@ -66,15 +66,24 @@ public:
     /// The bodies with any shape partly inside the box, in the order in which they were added.
     [[nodiscard]] std::vector<std::shared_ptr<Body>> bodiesInBox(const Rect& box) const;
 
+    /// Whether `bodiesInCircle` would list this body, at the cost of asking its shapes alone.
+    [[nodiscard]] bool isInCircle(const Body& body, Point centre, double radius) const;
+
+    /// Whether `bodiesInBox` would list this body, at the cost of asking its shapes alone.
+    [[nodiscard]] bool isInBox(const Body& body, const Rect& box) const;
+
     Point gravity;
     double linearDrag = 0;  ///< The share of its velocity that a body loses in a second, below 1.
     double angularDrag = 0; ///< Likewise of its spin.
 
 private:
+    using Probe = std::unique_ptr<cpShape, Body::Free>;
+
     struct Free {
         void operator()(cpSpace* space) const;
     };
 
+    [[nodiscard]] Probe boxProbe(const Rect& box) const;
     [[nodiscard]] int countSubSteps(double seconds) const;
     void subStep(double seconds, double wholeStep);
     void slowBodies(double seconds);

@@ -248,6 +248,45 @@ TEST_F(SpaceTest, QueriesSeeOutlinesAndFollowATeleport) {
     EXPECT_THAT(space.bodiesInBox({40, 40, 30, 30}), IsEmpty()); // Only the circle's bounding box reaches here.
 }
 
+TEST_F(SpaceTest, ABodyIsInAnAreaExactlyWhenTheQueryListsIt) {
+    Shape sensor = ball(50);
+    sensor.sensor = true;
+    Shape ghost = Shape::box({-30, -30, 60, 60});
+    ghost.filter = NO_COLLISIONS;
+    Shape grouped = ball(20);
+    grouped.filter = {2, 2};
+    Shape pool = ball(30);
+    pool.fluid = Fluid{};
+    const std::vector<BodyPtr> bodies{addMover(train(), {100, 0}),
+                                      add(BodyType::Static, {sensor}, OTHER, {-60, 40}),
+                                      add(BodyType::Static, {ghost}, OTHER, {0, -120}),
+                                      add(BodyType::Dynamic, {grouped}, OTHER, {40, 100}),
+                                      addMover({ball(10)}, {200, 100}),
+                                      add(BodyType::Static, {pool}, OTHER, {-150, -150})};
+    bodies[0]->setRotation(0.7);
+    const auto lists = [](const std::vector<BodyPtr>& found, const BodyPtr& body) {
+        return std::ranges::find(found, body) != found.end();
+    };
+
+    Random::seed(5);
+    for (int trial = 0; trial < 400; ++trial) {
+        const Point centre{Random::between(-250, 300), Random::between(-250, 250)};
+        const double radius = Random::between(0, 120);
+        const Rect box{centre.x, centre.y, Random::between(1, 150), Random::between(1, 150)};
+        for (const BodyPtr& body : bodies) {
+            EXPECT_EQ(space.isInCircle(*body, centre, radius), lists(space.bodiesInCircle(centre, radius), body));
+            EXPECT_EQ(space.isInBox(*body, box), lists(space.bodiesInBox(box), body));
+        }
+    }
+    // A circle that only just meets the ball, and a box that only just meets it.
+    EXPECT_EQ(space.isInCircle(*bodies[4], {180, 100}, 10), lists(space.bodiesInCircle({180, 100}, 10), bodies[4]));
+    EXPECT_EQ(space.isInBox(*bodies[4], {170, 90, 20, 20}), lists(space.bodiesInBox({170, 90, 20, 20}), bodies[4]));
+
+    space.remove(*bodies[4]);
+    EXPECT_FALSE(space.isInCircle(*bodies[4], {200, 100}, 50));
+    EXPECT_FALSE(space.isInBox(*bodies[4], {150, 50, 100, 100}));
+}
+
 TEST_F(SpaceTest, AJointPullsWithoutOvershootAndWithinItsForce) {
     const BodyPtr mover = addMover(train(), {});
     const auto joint = std::make_shared<PivotJoint>(PivotJoint{100000, 7, mover, {0, 0}, {100, 0}});
