@@ -13,7 +13,9 @@ constexpr double PIXELS_PER_UNIT = 1.5;
 constexpr int FRAMES = 20;
 constexpr double BONE_Y = -20;
 constexpr double HOP_HEIGHT = 90;
-constexpr double WORD_Y = 100;
+constexpr double WORD_Y = 214;
+/// The centre of the round view that the bone tumbles in.
+constexpr double VIEW_Y = -40;
 
 /// The picture around its centre, in stage units.
 std::shared_ptr<classic::DisplayObject> centredPicture(std::string_view name) {
@@ -24,17 +26,19 @@ std::shared_ptr<classic::DisplayObject> centredPicture(std::string_view name) {
     return holder;
 }
 
-/// No backdrop: the stage is bare while a screen loads, and this layer is redrawn in software whenever it moves.
+/// No backdrop beyond the round view: the stage is bare while a screen loads, and this layer is redrawn in software
+/// whenever it moves.
 std::vector<classic::TimelineClip::Frame> makeFrames() {
     const auto word = centredPicture("loadingWord");
     const auto bone = centredPicture("loadingBone");
+    const auto view = centredPicture("loadingView");
 
     std::vector<classic::TimelineClip::Frame> frames;
     for (int frame = 0; frame < FRAMES; ++frame) {
         const double time = static_cast<double>(frame) / FRAMES;
         const double height = HOP_HEIGHT * 4 * time * (1 - time);
         const Matrix hop = Matrix::rotation(std::numbers::pi * time).then(Matrix::translation(0, BONE_Y - height));
-        frames.push_back({{{word, Matrix::translation(0, WORD_Y)}, {bone, hop}}});
+        frames.push_back({{{view, Matrix::translation(0, VIEW_Y)}, {word, Matrix::translation(0, WORD_Y)}, {bone, hop}}});
     }
     return frames;
 }

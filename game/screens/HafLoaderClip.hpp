@@ -5,7 +5,8 @@
 
 namespace com::marrowjet::haf {
 
-/// Covers the stage while a screen loads: a tumbling bone over the word "LOADING".
+/// Covers the stage while a screen loads: a bone tumbling out of a dig, seen through a round frame, over the word
+/// "LOADING".
 class HafLoaderClip : public classic::TimelineClip {
 public:
     HafLoaderClip();
