@@ -86,13 +86,13 @@ std::string inFloors(const FrameMeter::Frames& frames, double share) {
 void addSight(const std::string& table, const std::string& sight, const FrameMeter::Reading& reading) {
     const Cost& tick = reading.worstTick;
     addRow(table, {{"sight", sight},
-                       {"frame, ms", figure(typical(reading.atRest.game, &Cost::elapsed))},
-                       {"floor, ms", figure(typical(reading.atRest.floor, &Cost::elapsed))},
-                       {"in floors", inFloors(reading.atRest, 0.5)},
-                       {"change to it, in floors", inFloors(reading.changing, SLOW_SHARE)},
-                       {"worst tick, ms", figure(tick.elapsed, LONGEST_TICK_MS) + " (" + figure(tick.processor) + ")"},
-                       {"textures, MB", figure(static_cast<double>(reading.textureBytes) / 1e6, MOST_TEXTURE_MB)},
-                       {"draw calls", figure(reading.drawCalls)}});
+                   {"frame, ms", figure(typical(reading.atRest.game, &Cost::elapsed))},
+                   {"floor, ms", figure(typical(reading.atRest.floor, &Cost::elapsed))},
+                   {"in floors", inFloors(reading.atRest, 0.5)},
+                   {"change to it, in floors", inFloors(reading.changing, SLOW_SHARE)},
+                   {"worst tick, ms", figure(tick.elapsed, LONGEST_TICK_MS) + " (" + figure(tick.processor) + ")"},
+                   {"textures, MB", figure(static_cast<double>(reading.textureBytes) / 1e6, MOST_TEXTURE_MB)},
+                   {"draw calls", figure(reading.drawCalls)}});
 }
 
 std::string asLines(std::string script) {

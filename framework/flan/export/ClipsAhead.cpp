@@ -46,9 +46,10 @@ void ClipsAhead::keep(std::string_view clipName) {
         return;
     }
     keptClips().push_back(keeping);
-    FlAnFormatter::readAhead(_lifetime, keeping.assetId, [this, assetId = keeping.assetId](std::shared_ptr<FlAnClip> clip) {
-        readyClips().push_back({this, assetId, std::move(clip), true});
-    });
+    FlAnFormatter::readAhead(_lifetime, keeping.assetId,
+                             [this, assetId = keeping.assetId](std::shared_ptr<FlAnClip> clip) {
+                                 readyClips().push_back({this, assetId, std::move(clip), true});
+                             });
 }
 
 void ClipsAhead::clear() {
