@@ -122,6 +122,10 @@ void HaFGame::setupScreenManager() {
 
 void HaFGame::firstScreen() {
     _screenManager->pushScreen(std::make_shared<TitleScreenFlAn>());
+    // Pages that come again and again over any screen, from atlases that the title keeps loaded for good.
+    for (const char* page : {"helpScreen", "boneInfo"}) {
+        _keptClips.keep(page);
+    }
 }
 
 void HaFGame::onDeactivate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/base/GpuGameBase.hpp"
+#include "framework/flan/export/ClipsAhead.hpp"
 #include "game/Prelude.hpp"
 
 namespace com::marrowjet::haf {
@@ -33,6 +34,8 @@ private:
 
     static void saveScorePicture(const Bitmap& picture);
     static void postStatus(std::string_view text);
+
+    flan::ClipsAhead _keptClips;
 };
 
 } // namespace com::marrowjet::haf

@@ -2,6 +2,8 @@
 
 #include "framework/assets/AssetManager.hpp"
 #include "framework/texture/TextureManager.hpp"
+#include "platform/core/Background.hpp"
+#include "platform/core/Immortal.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -20,13 +22,64 @@ unsigned long numberIn(std::string_view text) {
     return std::from_chars(text.data(), end, number).ptr == end ? number : 0;
 }
 
+using Description = Result<gpu::TextureAtlas>;
+
+struct ReadAhead {
+    std::string filename;
+    double scale;
+    std::vector<Description> pages;
+};
+
+std::vector<ReadAhead>& readyDescriptions() {
+    return platform::immortal<std::vector<ReadAhead>, TextureAtlasData>();
+}
+
+std::string descriptionId(const std::string& pageFilename) {
+    return pageFilename + ".xml";
+}
+
+/// The pages that have a description, in order: the file itself or, without one, its numbered pages.
+std::vector<std::string> describedPages(const std::string& filename) {
+    const auto isDescribed = [](const std::string& page) {
+        return assets::AssetManager::hasAsset(descriptionId(page));
+    };
+    if (isDescribed(filename)) {
+        return {filename};
+    }
+    std::vector<std::string> pages;
+    while (isDescribed(filename + std::to_string(pages.size()))) {
+        pages.push_back(filename + std::to_string(pages.size()));
+    }
+    return pages;
+}
+
+std::string descriptionOf(const std::string& pageFilename) {
+    return assets::AssetManager::getStringFromBytes(descriptionId(pageFilename)).value_or("");
+}
+
+/// What was read ahead for the file, if it was read at that scale and still has as many pages.
+std::vector<Description> takeReadAhead(const std::string& filename, double scale, std::size_t pageCount) {
+    auto& ready = readyDescriptions();
+    const auto found = std::ranges::find(ready, filename, &ReadAhead::filename);
+    if (found == ready.end()) {
+        return {};
+    }
+    std::vector<Description> pages = std::move(found->pages);
+    const bool fits = found->scale == scale && pages.size() == pageCount;
+    ready.erase(found);
+    return fits ? std::move(pages) : std::vector<Description>{};
+}
+
 } // namespace
 
 TextureAtlasData::TextureAtlasData(std::string name, std::string filename, Prefixes prefixes, double scale)
     : TextureData(std::move(name), std::move(filename), scale), _prefixes(std::move(prefixes)) {
-    if (!readPage(this->filename())) {
-        while (readPage(this->filename() + std::to_string(_pages.size()))) {
-        }
+    const double fullScale = TextureManager::scale * this->scale();
+    const std::vector<std::string> pages = describedPages(this->filename());
+    std::vector<Description> ready = takeReadAhead(this->filename(), fullScale, pages.size());
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        addPage(pages[page], page < ready.size() ? std::move(ready[page])
+                                                 : gpu::TextureAtlas::fromXml(descriptionOf(pages[page]), fullScale));
     }
     // Left unsaid, the pictures of that page would just not show.
     const std::string nextPage = this->filename() + std::to_string(_pages.size());
@@ -105,19 +158,35 @@ void TextureAtlasData::addNamesToCache(const gpu::TextureAtlas& page) {
     }
 }
 
-bool TextureAtlasData::readPage(const std::string& pageFilename) {
-    const std::string id = pageFilename + ".xml";
-    if (!assets::AssetManager::hasAsset(id)) {
-        return false;
+void TextureAtlasData::readAhead(const std::string& filename, double scale, Callback onRead) {
+    const double fullScale = TextureManager::scale * scale;
+    std::vector<std::string> descriptions;
+    for (const std::string& page : describedPages(filename)) {
+        descriptions.push_back(descriptionOf(page));
     }
-    const std::string description = assets::AssetManager::getStringFromBytes(id).value_or("");
-    auto atlas = gpu::TextureAtlas::fromXml(description, TextureManager::scale * scale());
+    const auto parse = [descriptions = std::move(descriptions), fullScale] {
+        std::vector<Description> pages;
+        for (const std::string& description : descriptions) {
+            pages.push_back(gpu::TextureAtlas::fromXml(description, fullScale));
+        }
+        return pages;
+    };
+    const auto keep = [filename, fullScale, onRead = std::move(onRead)](std::vector<Description> pages) {
+        std::erase_if(readyDescriptions(), [&filename](const ReadAhead& ready) { return ready.filename == filename; });
+        readyDescriptions().push_back({filename, fullScale, std::move(pages)});
+        if (onRead) {
+            onRead();
+        }
+    };
+    platform::Background::run(Lifetime::forever(), parse, keep);
+}
+
+void TextureAtlasData::addPage(const std::string& pageFilename, Result<gpu::TextureAtlas> atlas) {
     if (!atlas) {
-        platform::warn("[TextureAtlasData.readPage] Cannot read", assets::AssetManager::describe(id), "-",
-                       atlas.error().message);
+        platform::warn("[TextureAtlasData.readPage] Cannot read",
+                       assets::AssetManager::describe(descriptionId(pageFilename)), "-", atlas.error().message);
     }
     _pages.push_back({pageFilename, atlas ? *std::move(atlas) : gpu::TextureAtlas{}});
-    return true;
 }
 
 std::vector<std::string> TextureAtlasData::numberedNames(const std::string& prefix) const {

@@ -11,7 +11,12 @@ namespace com::pellbrook::texture {
 class TextureAtlasData : public TextureData {
 public:
     /// Reads the description `filename`.xml or, without one, `filename`0.xml, `filename`1.xml and so on.
+    /// The descriptions come from `readAhead`, where it has them ready.
     TextureAtlasData(std::string name, std::string filename, Prefixes prefixes = {}, double scale = 1);
+
+    /// Reads the descriptions of `filename`'s pages on a worker, for the next entry of that file and scale to take in
+    /// place of reading them itself, and calls back in a later tick.
+    static void readAhead(const std::string& filename, double scale, Callback onRead);
 
     /// A name that two pages hold is the later page's.
     [[nodiscard]] gpu::TexturePtr getTextureByName(std::string_view name) const;
@@ -41,8 +46,7 @@ private:
         std::shared_ptr<ImageList> images = std::make_shared<ImageList>();
     };
 
-    /// False when there is no such description.
-    bool readPage(const std::string& pageFilename);
+    void addPage(const std::string& pageFilename, Result<gpu::TextureAtlas> atlas);
     [[nodiscard]] std::vector<std::string> numberedNames(const std::string& prefix) const;
 
     Prefixes _prefixes;

@@ -176,10 +176,26 @@ gpu::TexturePtr TextureManager::getSoloTexture(std::string_view name) {
 void TextureManager::addAtlasBatch(std::vector<AtlasRequest>& atlases, Callback onAddCallback,
                                    Milliseconds timeAllowed) {
     std::deque<Callback> steps;
-    for (const AtlasRequest& atlas : std::exchange(atlases, {})) {
+    std::vector<const AtlasRequest*> toRead;
+    const std::vector<AtlasRequest> requests = std::exchange(atlases, {});
+    for (const AtlasRequest& atlas : requests) {
         steps.emplace_back([atlas] { addAtlas(atlas.name, atlas.filename, atlas.prefixes, atlas.scale); });
+        const auto* existing = atlasRegistry().find(atlas.name);
+        if (existing == nullptr || existing->filename() != atlas.filename) {
+            toRead.push_back(&atlas);
+        }
     }
-    TextureBatch::addAll(std::move(steps), timeAllowed, std::move(onAddCallback));
+    const auto addAll = [steps = std::move(steps), timeAllowed, onAddCallback = std::move(onAddCallback)] {
+        TextureBatch::addAll(steps, timeAllowed, onAddCallback);
+    };
+    if (toRead.empty()) {
+        addAll();
+        return;
+    }
+    // The descriptions are parsed on workers, which answer in order: the last answer finds them all ready.
+    for (const AtlasRequest* atlas : toRead) {
+        TextureAtlasData::readAhead(atlas->filename, atlas->scale, atlas == toRead.back() ? Callback(addAll) : nullptr);
+    }
 }
 
 void TextureManager::addSoloBatch(std::vector<SoloRequest>& solos, Callback onAddCallback, Milliseconds timeAllowed) {

@@ -64,7 +64,8 @@ public:
     [[nodiscard]] static gpu::TexturePtr getSoloTexture(std::string_view name);
 
     /// The batches spread their work over frames and call back once, possibly before they return. Each takes the
-    /// entries out of the caller's list. An add batch works for `timeAllowed` at a time.
+    /// entries out of the caller's list. An add batch works for `timeAllowed` at a time, from the tick after it is
+    /// made: its atlases' descriptions, as they are then, are parsed on workers meanwhile.
     static void addAtlasBatch(std::vector<AtlasRequest>& atlases, Callback onAddCallback,
                               Milliseconds timeAllowed = DEFAULT_TIME_ALLOWED);
     static void addSoloBatch(std::vector<SoloRequest>& solos, Callback onAddCallback,

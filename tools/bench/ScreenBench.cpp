@@ -6,6 +6,9 @@
 #include "tools/bench/Percentile.hpp"
 
 #include <benchmark/benchmark.h>
+#include <sched.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -16,6 +19,8 @@ constexpr double LONGEST_TICK_MS = 16;
 constexpr double MOST_TEXTURE_MB = 160;
 /// Half of a screen change's frames are nearly empty, so it is judged by its slower ones.
 constexpr double SLOW_SHARE = 0.9;
+/// The machine that the budgets are set for.
+constexpr int FEW_CORES = 3;
 
 /// Two drive scripts, with ";" between their lines: the way to a sight, and what is done while it is measured.
 struct Stop {
@@ -78,16 +83,16 @@ std::string inFloors(const FrameMeter::Frames& frames, double share) {
     return figure(ratio(&Cost::elapsed), MOST_FLOORS) + " (" + figure(ratio(&Cost::processor)) + ")";
 }
 
-void addSight(const std::string& sight, const FrameMeter::Reading& reading) {
+void addSight(const std::string& table, const std::string& sight, const FrameMeter::Reading& reading) {
     const Cost& tick = reading.worstTick;
-    addRow("Screens", {{"sight", sight},
-                       {"frame, ms", figure(typical(reading.atRest.game, &Cost::elapsed))},
-                       {"floor, ms", figure(typical(reading.atRest.floor, &Cost::elapsed))},
-                       {"in floors", inFloors(reading.atRest, 0.5)},
-                       {"change to it, in floors", inFloors(reading.changing, SLOW_SHARE)},
-                       {"worst tick, ms", figure(tick.elapsed, LONGEST_TICK_MS) + " (" + figure(tick.processor) + ")"},
-                       {"textures, MB", figure(static_cast<double>(reading.textureBytes) / 1e6, MOST_TEXTURE_MB)},
-                       {"draw calls", figure(reading.drawCalls)}});
+    addRow(table, {{"sight", sight},
+                   {"frame, ms", figure(typical(reading.atRest.game, &Cost::elapsed))},
+                   {"floor, ms", figure(typical(reading.atRest.floor, &Cost::elapsed))},
+                   {"in floors", inFloors(reading.atRest, 0.5)},
+                   {"change to it, in floors", inFloors(reading.changing, SLOW_SHARE)},
+                   {"worst tick, ms", figure(tick.elapsed, LONGEST_TICK_MS) + " (" + figure(tick.processor) + ")"},
+                   {"textures, MB", figure(static_cast<double>(reading.textureBytes) / 1e6, MOST_TEXTURE_MB)},
+                   {"draw calls", figure(reading.drawCalls)}});
 }
 
 std::string asLines(std::string script) {
@@ -95,7 +100,8 @@ std::string asLines(std::string script) {
     return script;
 }
 
-void tour(benchmark::State& state, const std::string& progress, const std::vector<Stop>& stops) {
+void tourIn(benchmark::State& state, const std::string& table, const std::string& progress,
+            const std::vector<Stop>& stops) {
     drive::Driver driver({.width = Floor::WIDTH, .height = Floor::HEIGHT, .progress = progress});
     com::marrowjet::haf::HaFConfig::USE_HISCORE_SCREEN = true; // no build for the desktop shows it otherwise
     FrameMeter meter(driver);
@@ -108,12 +114,48 @@ void tour(benchmark::State& state, const std::string& progress, const std::vecto
                 state.SkipWithError((stop.sight + ", " + error.what()).c_str());
                 return;
             }
-            addSight(stop.sight, meter.takeReading());
+            addSight(table, stop.sight, meter.takeReading());
         }
     }
+}
+
+void tour(benchmark::State& state, const std::string& progress, const std::vector<Stop>& stops) {
+    tourIn(state, "Screens", progress, stops);
+}
+
+/// Keeps this process, and every thread that it starts from now on, to the first few cores that it may use.
+bool keepToCores(int count) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof(allowed), &allowed) != 0 || CPU_COUNT(&allowed) < count) {
+        return false;
+    }
+    cpu_set_t kept;
+    CPU_ZERO(&kept);
+    for (int core = 0; core < CPU_SETSIZE && CPU_COUNT(&kept) < count; ++core) {
+        if (CPU_ISSET(core, &allowed)) {
+            CPU_SET(core, &kept);
+        }
+    }
+    return sched_setaffinity(0, sizeof(kept), &kept) == 0;
+}
+
+/// The same tour as if the machine had only three cores: the game, its workers and the driver's rasterisers share
+/// them, and the driver starts only as many rasterisers. The floor is drawn under the same conditions.
+void tourOnThreeCores(benchmark::State& state, const std::string& progress, const std::vector<Stop>& stops) {
+    // Read when the driver starts, which is when the tour opens its context.
+    setenv("LP_NUM_THREADS", std::to_string(FEW_CORES).c_str(), 1);
+    if (!keepToCores(FEW_CORES)) {
+        state.SkipWithError("couldn't keep to three cores");
+        return;
+    }
+    tourIn(state, "Screens, on three cores", progress, stops);
 }
 BENCHMARK_CAPTURE(tour, play, "early", PLAY)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(tour, collection, "one-short", COLLECTION)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(tour, firstGame, "new", FIRST_GAME)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(tourOnThreeCores, play, "early", PLAY)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(tourOnThreeCores, collection, "one-short", COLLECTION)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(tourOnThreeCores, firstGame, "new", FIRST_GAME)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

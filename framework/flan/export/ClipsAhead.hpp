@@ -20,9 +20,12 @@ public:
 
     /// Serves one later read of the clip of that name, as `clipAssetId` takes it.
     void read(std::string_view clipName);
+    /// Serves every later read of that clip, until `clear`, with the one decoded copy: for a page that is shown
+    /// again and again. Keeping a clip that is kept already changes nothing.
+    void keep(std::string_view clipName);
     void clear();
 
-    /// Null when nobody has it ready.
+    /// Null when nobody has it ready. One that is kept stays, and is shared with every player that shows it.
     [[nodiscard]] static std::shared_ptr<FlAnClip> take(std::string_view assetId);
 
 private:

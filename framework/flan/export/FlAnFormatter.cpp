@@ -27,20 +27,29 @@ Result<FlAnClip> decodeClip(ByteView bytes, bool compressed) {
     return clip;
 }
 
-Result<FlAnClip> readClip(std::string_view assetPath, bool compressed) {
-    if (const auto ready = compressed ? ClipsAhead::take(assetPath) : nullptr) {
-        return std::move(*ready);
+/// One that was read ahead, or else the file's.
+Result<std::shared_ptr<FlAnClip>> readClip(std::string_view assetPath, bool compressed) {
+    if (auto ready = compressed ? ClipsAhead::take(assetPath) : nullptr) {
+        return ready;
     }
     const auto bytes = assets::AssetManager::getByteArray(std::string(assetPath));
-    return bytes ? decodeClip(*bytes, compressed) : Error{"there is no such asset"};
+    if (!bytes) {
+        return Error{"there is no such asset"};
+    }
+    Result<FlAnClip> clip = decodeClip(*bytes, compressed);
+    if (!clip) {
+        return clip.error();
+    }
+    return std::make_shared<FlAnClip>(*std::move(clip));
 }
 
-std::shared_ptr<FlAnClip> shareOrReport(Result<FlAnClip> clip, std::string_view operation, std::string_view name) {
+std::shared_ptr<FlAnClip> shareOrReport(Result<std::shared_ptr<FlAnClip>> clip, std::string_view operation,
+                                        std::string_view name) {
     if (!clip) {
         platform::warn(operation, "Cannot read", name, "-", clip.error().message);
         return nullptr;
     }
-    return std::make_shared<FlAnClip>(*std::move(clip));
+    return *std::move(clip);
 }
 
 } // namespace
@@ -50,20 +59,27 @@ void FlAnFormatter::registerClasses() {
 }
 
 std::shared_ptr<FlAnClip> FlAnFormatter::getFromAmfFile(std::string_view assetPath, bool compressed) {
-    return shareOrReport(readClip(assetPath, compressed), "[FlAnFormatter.getFromAmfFile]", assetPath);
+    auto clip = shareOrReport(readClip(assetPath, compressed), "[FlAnFormatter.getFromAmfFile]", assetPath);
+    // A kept clip is shared with whoever shows it.
+    return clip && clip.use_count() > 1 ? std::make_shared<FlAnClip>(*clip) : clip;
 }
 
 std::shared_ptr<FlAnClip> FlAnFormatter::requireFromAmfFile(std::string_view assetPath, bool compressed) {
-    Result<FlAnClip> clip = readClip(assetPath, compressed);
+    Result<std::shared_ptr<FlAnClip>> clip = readClip(assetPath, compressed);
     if (!clip) {
         throw std::runtime_error("Couldn't load clip " + assets::AssetManager::describe(std::string(assetPath)) + ": " +
                                  clip.error().message);
     }
-    return std::make_shared<FlAnClip>(*std::move(clip));
+    return *std::move(clip);
 }
 
 std::shared_ptr<FlAnClip> FlAnFormatter::getFromAmfBytes(ByteView bytes, bool compressed) {
-    return shareOrReport(decodeClip(bytes, compressed), "[FlAnFormatter.getFromAmfBytes]", "a clip");
+    Result<FlAnClip> clip = decodeClip(bytes, compressed);
+    if (!clip) {
+        platform::warn("[FlAnFormatter.getFromAmfBytes]", "Cannot read", "a clip", "-", clip.error().message);
+        return nullptr;
+    }
+    return std::make_shared<FlAnClip>(*std::move(clip));
 }
 
 void FlAnFormatter::readAhead(Lifetime& owner, std::string_view assetPath,

@@ -21,7 +21,8 @@ public:
     /// Every read yields a clip of its own.
     [[nodiscard]] static std::shared_ptr<FlAnClip> getFromAmfFile(std::string_view assetPath, bool compressed = true);
     /// Raises an error that names the file instead of yielding null. For a clip that something is about to show:
-    /// without it the player would face an invisible page, or wait for a frame that never comes.
+    /// without it the player would face an invisible page, or wait for a frame that never comes. A clip that
+    /// `ClipsAhead` keeps is not copied.
     [[nodiscard]] static std::shared_ptr<FlAnClip> requireFromAmfFile(std::string_view assetPath,
                                                                       bool compressed = true);
     [[nodiscard]] static std::shared_ptr<FlAnClip> getFromAmfBytes(ByteView bytes, bool compressed = true);

@@ -4,6 +4,7 @@
 #include "game/game/data/GameData.hpp"
 #include "game/overlays/DinoCompleteOverlay.hpp"
 #include "game/overlays/MuseumBlockOverlay.hpp"
+#include "game/overlays/MuseumClip.hpp"
 
 namespace com::marrowjet::haf {
 namespace {
@@ -23,6 +24,11 @@ constexpr double BLOCK_SCALE = 1.3;
 constexpr Seconds BLOCK_ZOOM{0.2};
 
 } // namespace
+
+void AbstractDigScreen::load() {
+    _clipsAhead.keep(MUSEUM_CLIP); // for every set's display that the dig brings up
+    AbstractMenuScreen::load();
+}
 
 void AbstractDigScreen::enterStart(AbstractScreen* oldScreen) {
     AbstractMenuScreen::enterStart(oldScreen);

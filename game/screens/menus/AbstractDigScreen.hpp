@@ -10,6 +10,7 @@ struct BoneData;
 /// celebrations. The panel has a click handler of its own, which is off until the dig turns it on.
 class AbstractDigScreen : public AbstractMenuScreen {
 public:
+    void load() override;
     void enterStart(AbstractScreen* oldScreen) override;
     void exitFinish(AbstractScreen* newScreen) override;
 

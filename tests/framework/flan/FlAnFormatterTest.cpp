@@ -66,6 +66,35 @@ TEST(FlAnFormatter, AClipReadAheadServesOneReadWhileItsOwnerLives) {
     EXPECT_FALSE(FlAnFormatter::getFromAmfFile("dig/dig.amf"));
 }
 
+TEST(FlAnFormatter, AKeptClipServesEveryReadWithOneCopyUntilItsOwnerClears) {
+    const TestAssets assets;
+    assets.folder.write("dig/dig.amf", platform::asText(FlAnFormatter::getAmfFile(sampleClip())));
+    ClipsAhead keeper;
+    keeper.keep("dig");
+    keeper.keep("dig");
+    ClipsAhead once;
+    once.read("dig");
+    platform::Ticker::tick();
+    assets.folder.write("dig/dig.amf", "no longer a clip");
+    const CapturedLines lines;
+
+    const auto first = FlAnFormatter::requireFromAmfFile("dig/dig.amf");
+    const auto second = FlAnFormatter::requireFromAmfFile("dig/dig.amf");
+    const auto third = FlAnFormatter::requireFromAmfFile("dig/dig.amf");
+    EXPECT_NE(first, second) << "the clip read for one use goes first";
+    EXPECT_EQ(second, third);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(*second, sampleClip());
+    const auto own = FlAnFormatter::getFromAmfFile("dig/dig.amf");
+    ASSERT_TRUE(own);
+    EXPECT_NE(own, second);
+    EXPECT_EQ(*own, sampleClip());
+
+    keeper.clear();
+    EXPECT_FALSE(FlAnFormatter::getFromAmfFile("dig/dig.amf"));
+    EXPECT_EQ(*second, sampleClip()) << "a player that shows it keeps it";
+}
+
 TEST(FlAnFormatter, NamesAMissingOrDamagedFile) {
     const TestAssets assets;
     Bytes file = FlAnFormatter::getAmfFile(sampleClip());

@@ -199,8 +199,24 @@ TEST_F(Textures, AnAddBatchPausesOnlyWhenItsTimeIsUsedUp) {
     Ticker::tick();
     EXPECT_TRUE(TextureManager::hasAddedAtlas("one"));
     EXPECT_FALSE(TextureManager::hasAddedAtlas("two"));
-    Ticker::tick();
+    Ticker::tick(2);
     EXPECT_THAT(heard, ElementsAre("solos", "empty", "atlases"));
+}
+
+TEST_F(Textures, AnAddBatchTakesItsDescriptionsAsTheyWereWhenItBegan) {
+    std::vector<AtlasRequest> atlases{{"batched", "p", {"i"}}, {"paged", "p", {"i"}}};
+    TextureManager::addAtlasBatch(atlases, note("added"));
+    files["p1.xml"] = description({{"i2", 20}});
+    EXPECT_FALSE(TextureManager::hasAddedAtlas("batched")) << "the descriptions are parsed on a worker";
+    Ticker::tick();
+    EXPECT_THAT(heard, ElementsAre("added"));
+    TextureManager::addAtlas("later", "p", {"i"});
+    for (const char* name : {"batched", "later"}) {
+        TextureManager::loadAtlas(name);
+    }
+    Ticker::tick();
+    EXPECT_EQ(TextureManager::getTextureFromAtlasByName("batched", "i2")->width(), 2);
+    EXPECT_EQ(TextureManager::getTextureFromAtlasByName("later", "i2")->width(), 20) << "read anew";
 }
 
 TEST_F(Textures, ALoadBatchPausesBetweenEntriesAndPassesOverUnknownOnes) {
