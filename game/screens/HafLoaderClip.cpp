@@ -38,7 +38,8 @@ std::vector<classic::TimelineClip::Frame> makeFrames() {
         const double time = static_cast<double>(frame) / FRAMES;
         const double height = HOP_HEIGHT * 4 * time * (1 - time);
         const Matrix hop = Matrix::rotation(std::numbers::pi * time).then(Matrix::translation(0, BONE_Y - height));
-        frames.push_back({{{view, Matrix::translation(0, VIEW_Y)}, {word, Matrix::translation(0, WORD_Y)}, {bone, hop}}});
+        frames.push_back(
+            {{{view, Matrix::translation(0, VIEW_Y)}, {word, Matrix::translation(0, WORD_Y)}, {bone, hop}}});
     }
     return frames;
 }
