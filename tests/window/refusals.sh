@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# When the game cannot start, it says why in one line and fails.
+# refusals.sh PROGRAM, on an X server: when the game cannot start, it says why in one line and fails.
 set -euo pipefail
 
 refuses() {
@@ -14,3 +14,8 @@ refuses() {
 
 refuses "--frobnicate" "$1" --frobnicate
 refuses "No display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nonexistent "$1"
+# A display, but no library to draw with. Were it found after all, the game would run: the time-out ends it.
+saves=$(mktemp -d)
+trap 'rm -rf "$saves"' EXIT
+refuses "OpenGL ES 3 is not available" env SDL_OPENGL_LIBRARY=/nonexistent.so SDL_AUDIODRIVER=dummy \
+    timeout 60 "$1" --data-dir "$saves"
