@@ -13,3 +13,4 @@ for preset in release sanitize; do
     cmake --build --preset "$preset"
     ctest --preset "$preset" --parallel "$(nproc)"
 done
+scripts/check-tidy.sh build/sanitize

@@ -36,7 +36,8 @@ private:
         std::uint32_t pass = 0;
         std::uint32_t batch = 0;
 
-        auto operator<=>(const Turn&) const = default;
+        // The checker of this compiler version mistakes a defaulted comparison for a 0 that should be nullptr.
+        auto operator<=>(const Turn&) const = default; // NOLINT(modernize-use-nullptr)
     };
 
     struct Batch {
