@@ -9,7 +9,12 @@ namespace com::marrowjet::haf {
 /// "LOADING".
 class HafLoaderClip : public classic::TimelineClip {
 public:
+    /// Reads its pictures at once unless they were read before.
     HafLoaderClip();
+
+    /// Reads its pictures on a worker, unless that is done or under way, so that no tick need wait for them. They are
+    /// kept for every loader after.
+    static void readAhead();
 };
 
 } // namespace com::marrowjet::haf

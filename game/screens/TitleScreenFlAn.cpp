@@ -8,6 +8,7 @@
 #include "game/game/data/GameData.hpp"
 #include "game/overlays/ErrorOverlay.hpp"
 #include "game/overlays/LoggingInOverlay.hpp"
+#include "game/screens/HafLoaderClip.hpp"
 #include "game/screens/game/GameScreen.hpp"
 #include "game/screens/menus/MegaDigScreen.hpp"
 #include "platform/gpu/TextField.hpp"
@@ -61,6 +62,7 @@ constexpr Rect VERSION_AREA{-355, 585, 150, 50};
 
 TitleScreenFlAn::TitleScreenFlAn() : FlAnScreen("titleScreen") {
     shouldLoad = true;
+    HafLoaderClip::readAhead(); // the game that it starts shows one at once
 }
 
 void TitleScreenFlAn::load() {

@@ -36,6 +36,7 @@ void offerInMenus(bool video) {
 GameScreen::GameScreen() {
     shouldLoad = true;
     loadGraphicClass = [] { return std::make_shared<HafLoaderClip>(); };
+    HafLoaderClip::readAhead();
 }
 
 void GameScreen::load() {

@@ -34,6 +34,7 @@ MenuScreen::MenuScreen(bool showInterstitial, bool useLoadGraphic)
     helpID = HUB_HELP_PAGE;
     if (useLoadGraphic) {
         loadGraphicClass = [] { return std::make_shared<HafLoaderClip>(); };
+        HafLoaderClip::readAhead();
     }
 }
 

@@ -111,6 +111,41 @@ TEST_F(Band, APieceFliesToTheNearestCopyOfItsCaseAndTakesItsOldDepth) {
     EXPECT_TRUE(band.panels().front().contains(band.piece(0)->image->bounds().centre()));
 }
 
+TEST_F(Band, APiecesGhostShowsOnlyWhileThePieceIsAway) {
+    MuseumBand& band = makeFullBand();
+    // Far from view, a piece and its ghost may lie in different copies of their case; neither is drawn there.
+    const auto ghostsShown = [&band] {
+        std::vector<int> shown;
+        for (int id = 0; id < GameData::numTotalIncludingHidden(); ++id) {
+            const gpu::Image& ghost = *band.piece(id)->ghost;
+            if (ghost.visible() && ghost.parent()->visible()) {
+                shown.push_back(id);
+            }
+        }
+        return shown;
+    };
+    const std::vector<int> none;
+    // However far the band slides, a piece at home hides its ghost.
+    for (const double x : {0.0, -2.5 * band.graphic->width(), 7000.3}) {
+        band.setX(x);
+        band.update();
+        ASSERT_EQ(ghostsShown(), none) << x;
+    }
+    MuseumPiece& piece = *band.piece(3);
+    band.lift(piece);
+    piece.image->setY(piece.image->y() + 200);
+    band.update();
+    EXPECT_EQ(ghostsShown(), std::vector{3});
+
+    band.returnBoneToStart(piece);
+    Ticker::tick(5);
+    band.update();
+    EXPECT_EQ(ghostsShown(), std::vector{3}) << "on its way home";
+    Ticker::tick(30);
+    band.update();
+    EXPECT_EQ(ghostsShown(), none);
+}
+
 TEST_F(Band, TheFirstLimitThatATouchCrossesDecidesBetweenSlidingAndGrabbing) {
     MuseumBand& band = makeFullBand();
     BandGesture gesture(band);

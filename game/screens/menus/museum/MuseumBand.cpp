@@ -20,6 +20,8 @@ constexpr double BOTTOM_ROW_Y = -215;
 constexpr double CASE_GAP = 24;
 constexpr double VISIBLE_REACH = 900;
 constexpr double GHOST_ALPHA = 0.3;
+/// Closer than this, in units, a piece covers its ghost; the band's wrapping may round the two differently.
+constexpr double SAME_PLACE = 0.01;
 constexpr Point ON_THE_HEAD{30, 30};
 constexpr Seconds FLIGHT_TIME{0.4};
 
@@ -128,11 +130,12 @@ void MuseumBand::addPieces(const DinoData& dino, Point centre) {
         const Point inCase{part->museumX, part->museumY};
         const auto ghost = makePartImage(part->boneID);
         ghost->setPosition(inCase);
+        ghost->setVisible(false);
         ghosts->addChild(ghost);
 
         const auto image = makePartImage(part->boneID);
         image->setPosition(centre + inCase);
-        _pieces[part->boneID] = {part, image, image->position(), graphic->numChildren(), {}};
+        _pieces[part->boneID] = {part, image, ghost, image->position(), graphic->numChildren(), {}};
         graphic->addChild(image);
     }
 }
@@ -168,6 +171,17 @@ void MuseumBand::update() {
             player->render();
         }
     }
+    for (auto& [boneID, piece] : _pieces) {
+        piece.ghost->setVisible(!isAtHome(piece));
+    }
+}
+
+bool MuseumBand::isAtHome(const MuseumPiece& piece) const {
+    // A piece at home lies exactly over its ghost, which would show only through its soft edge.
+    const gpu::DisplayObject& ghosts = *piece.ghost->parent();
+    const Point ghostPlace = ghosts.position() + piece.ghost->position();
+    const Point offset = piece.image->position() - ghostPlace;
+    return piece.image->parent() == graphic.get() && std::abs(offset.x) < SAME_PLACE && std::abs(offset.y) < SAME_PLACE;
 }
 
 MuseumPiece* MuseumBand::piece(int boneID) {

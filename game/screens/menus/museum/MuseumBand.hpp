@@ -63,6 +63,7 @@ private:
     void addPieces(const DinoData& dino, Point centre);
     void addCredits(const Row& row, host::Stage& stage);
     [[nodiscard]] MuseumPiece* pieceOf(const gpu::DisplayObject* image);
+    [[nodiscard]] bool isAtHome(const MuseumPiece& piece) const;
 
     const std::shared_ptr<flan::FlAnClip> _flAnClipSets;
     /// Never rendered: it gives the band's click areas their coordinates.

@@ -9,6 +9,8 @@ namespace com::marrowjet::haf {
 struct MuseumPiece {
     const BoneData* data = nullptr;
     std::shared_ptr<gpu::Image> image;
+    /// Its faint copy in the case, which shows only while the piece is away.
+    std::shared_ptr<gpu::Image> ghost;
     /// Its place in its case, in the band's coordinates.
     Point home;
     /// Its index among the band's children while all pieces are at home.
