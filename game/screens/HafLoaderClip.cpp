@@ -86,8 +86,7 @@ void HafLoaderClip::readAhead() {
         return;
     }
     // The answer outlives any screen: whoever shows a loader next finds the pictures.
-    static Lifetime forever;
-    platform::Background::run(forever, readPictures, [](ReadPictures read) {
+    platform::Background::run(Lifetime::forever(), readPictures, [](ReadPictures read) {
         isReadingAhead = false;
         if (!keptPictures) {
             keep(std::move(read));
