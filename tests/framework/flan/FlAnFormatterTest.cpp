@@ -46,9 +46,17 @@ TEST(FlAnFormatter, MatchesMembersByNameAndTakesEitherKindOfNumber) {
     EXPECT_EQ(clip->root, (FlAnLayer{.libraryID = 1, .type = FlAnLayer::TIMELINE, .pathID = 2, .pivotX = 4}));
 }
 
+void writeDigClip(const TestAssets& assets) {
+    assets.folder.write("dig/dig.amf", platform::asText(FlAnFormatter::getAmfFile(sampleClip())));
+}
+
+void spoilDigClip(const TestAssets& assets) {
+    assets.folder.write("dig/dig.amf", "no longer a clip");
+}
+
 TEST(FlAnFormatter, AClipReadAheadServesOneReadWhileItsOwnerLives) {
     const TestAssets assets;
-    assets.folder.write("dig/dig.amf", platform::asText(FlAnFormatter::getAmfFile(sampleClip())));
+    writeDigClip(assets);
     ClipsAhead kept;
     kept.read("dig");
     kept.read("absent");
@@ -57,7 +65,7 @@ TEST(FlAnFormatter, AClipReadAheadServesOneReadWhileItsOwnerLives) {
         gone.read("dig");
         platform::Ticker::tick();
     }
-    assets.folder.write("dig/dig.amf", "no longer a clip");
+    spoilDigClip(assets); // whatever is served now was read before
     const CapturedLines lines;
 
     const auto clip = FlAnFormatter::getFromAmfFile("dig/dig.amf");
@@ -68,14 +76,14 @@ TEST(FlAnFormatter, AClipReadAheadServesOneReadWhileItsOwnerLives) {
 
 TEST(FlAnFormatter, AKeptClipServesEveryReadWithOneCopyUntilItsOwnerClears) {
     const TestAssets assets;
-    assets.folder.write("dig/dig.amf", platform::asText(FlAnFormatter::getAmfFile(sampleClip())));
+    writeDigClip(assets);
     ClipsAhead keeper;
     keeper.keep("dig");
     keeper.keep("dig");
     ClipsAhead once;
     once.read("dig");
     platform::Ticker::tick();
-    assets.folder.write("dig/dig.amf", "no longer a clip");
+    spoilDigClip(assets); // whatever is served now was read before
     const CapturedLines lines;
 
     const auto first = FlAnFormatter::requireFromAmfFile("dig/dig.amf");
