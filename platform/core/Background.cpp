@@ -74,6 +74,13 @@ Milliseconds Background::timeWaited() {
     return waited;
 }
 
+void Background::destroyOnWorker(std::shared_ptr<const void> data) {
+    if (data.use_count() != 1) {
+        return;
+    }
+    start([data = std::move(data)]() mutable { data.reset(); }, [] {});
+}
+
 void Background::start(Callback work, Callback done) {
     static Workers workers;
     jobs.push_back({workers.submit(std::move(work)), std::move(done)});

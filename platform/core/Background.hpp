@@ -2,6 +2,7 @@
 
 #include "platform/core/Lifetime.hpp"
 
+#include <memory>
 #include <optional>
 
 namespace platform {
@@ -17,6 +18,11 @@ public:
         start([result, work = std::move(work)]() mutable { result->emplace(work()); },
               owner.guard([result, done = std::move(done)]() mutable { done(std::move(**result)); }));
     }
+
+    /// Lets go of the caller's hold, and if it was the last, destroys the object on a worker: for a large record of
+    /// plain data, such as a decoded clip, whose thousands of small blocks take a good part of a tick to free. Its
+    /// destruction must touch nothing of the game's.
+    static void destroyOnWorker(std::shared_ptr<const void> data);
 
     /// In lockstep, every tick first waits for the jobs started before it, so that a run repeats exactly.
     /// That is the default; the real window turns it off.

@@ -5,6 +5,7 @@
 #include "framework/flan/export/FlAnFormatter.hpp"
 #include "framework/flan/player/FlAnPlayerController.hpp"
 #include "framework/texture/TextureManager.hpp"
+#include "platform/core/Background.hpp"
 
 #include <algorithm>
 
@@ -68,7 +69,7 @@ void FlAnPlayer::destroy() {
     _pathIDLookup.clear();
     _drawInterrupts.clear();
     _images.reset();
-    _clip.reset();
+    platform::Background::destroyOnWorker(std::move(_clip));
     onTouch.removeAll();
     graphic->removeFromParent();
     graphic->dispose();

@@ -120,6 +120,24 @@ TEST(Ticker, KeepsTheOrderOfATick) {
     EXPECT_EQ(order, "input timer job frame tween particles release");
 }
 
+TEST(Background, DestroysOnAWorkerOnlyWhatItWasGivenLast) {
+    std::thread::id destroyedOn;
+    std::shared_ptr<int> data(new int(7), [&destroyedOn](const int* number) {
+        destroyedOn = std::this_thread::get_id();
+        delete number;
+    });
+    std::shared_ptr<const void> sharer = data;
+    Background::destroyOnWorker(std::move(data));
+    Ticker::tick();
+    EXPECT_EQ(data, nullptr);
+    EXPECT_EQ(destroyedOn, std::thread::id());
+
+    Background::destroyOnWorker(std::move(sharer));
+    Ticker::tick();
+    EXPECT_NE(destroyedOn, std::thread::id());
+    EXPECT_NE(destroyedOn, std::this_thread::get_id());
+}
+
 TEST(Tween, PlaysItsStepsInTurnAndLandsExactly) {
     Lifetime owner;
     double x = 10;
