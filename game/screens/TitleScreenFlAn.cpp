@@ -11,6 +11,7 @@
 #include "game/screens/HafLoaderClip.hpp"
 #include "game/screens/game/GameScreen.hpp"
 #include "game/screens/menus/MegaDigScreen.hpp"
+#include "platform/classic/TextField.hpp"
 #include "platform/gpu/TextField.hpp"
 #include "platform/host/Application.hpp"
 #include "platform/host/Stage.hpp"
@@ -62,7 +63,8 @@ constexpr Rect VERSION_AREA{-355, 585, 150, 50};
 
 TitleScreenFlAn::TitleScreenFlAn() : FlAnScreen("titleScreen") {
     shouldLoad = true;
-    HafLoaderClip::readAhead(); // the game that it starts shows one at once
+    HafLoaderClip::readAhead();           // the game that it starts shows one at once
+    classic::TextField::readFontsAhead(); // for the version
 }
 
 void TitleScreenFlAn::load() {

@@ -1,8 +1,12 @@
 #include "platform/classic/TextField.hpp"
 
 #include "platform/classic/Canvas.hpp"
+#include "platform/core/Background.hpp"
+
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace platform::classic {
 namespace {
@@ -48,7 +52,19 @@ double indent(TextAlign align, double spare) {
     return align == TextAlign::Centre ? spare / 2 : spare;
 }
 
+bool isReadingFonts = false;
+
 } // namespace
+
+void TextField::readFontsAhead() {
+    if (std::exchange(isReadingFonts, true)) {
+        return;
+    }
+    // Only the configuration, which any thread may load: a font that was looked up here, with other options than a
+    // later caller's, would keep them for everybody.
+    Background::run(
+        Lifetime::forever(), [] { return FcInit() == FcTrue; }, [](bool /*loaded*/) {});
+}
 
 TextField::TextField(double boxWidth, double boxHeight, TextFormat format, std::string text)
     : _box{0, 0, boxWidth, boxHeight}, _format(std::move(format)), _text(std::move(text)) {

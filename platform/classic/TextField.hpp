@@ -23,6 +23,10 @@ class TextField : public DisplayObject {
 public:
     TextField(double boxWidth, double boxHeight, TextFormat format, std::string text = {});
 
+    /// Loads the system's font configuration on a worker, unless that is done or under way, so that the first text
+    /// set in a system font, here or on the GPU layer, does not wait for it in a tick.
+    static void readFontsAhead();
+
     [[nodiscard]] const std::string& text() const { return _text; }
     void setText(std::string text);
     void appendText(std::string_view text);
