@@ -20,9 +20,10 @@ namespace com::marrowjet::haf {
 namespace {
 
 constexpr std::array ATLASES{"background", "objects", "goodBadSpot", "gameHUD", "levelFinishedScreen"};
-/// The large ones. Each of the two zones reads its own.
-constexpr std::array CLIPS{"background", "construction",       "gameHUD", "goodBadSpot", "goodBadSpot",
-                           "eggBall",    "levelFinishedScreen"};
+/// Every clip that the field shows as it opens, and the screw that the first bone brings. Each of the two zones reads
+/// its own.
+constexpr std::array CLIPS{"background", "construction", "gameHUD", "goodBadSpot",  "goodBadSpot",         "eggBall",
+                           "babyDino",   "coin",         "ptera",   "magnetEffect", "levelFinishedScreen", "screw"};
 constexpr int LAST_GAME_WITH_HINT_ATLAS = 2;
 
 /// The menus offer either a rewarded video or a tip.
