@@ -1,5 +1,10 @@
 #include "platform/core/Background.hpp"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -10,6 +15,20 @@ namespace platform {
 namespace {
 
 constexpr int WORKER_COUNT = 3;
+/// How much lower than the game's thread a worker runs. On a machine of few cores, a tick that has work to do would
+/// otherwise wait for a core while the workers decode what the next screen shows.
+constexpr int WORKER_NICENESS = 10;
+constexpr int LEAST_PRIORITY = 19;
+
+/// On the calling thread alone. Where that is refused, the worker keeps the game's priority.
+void yieldToTheGame() {
+    const auto thread = static_cast<id_t>(gettid());
+    errno = 0;
+    const int niceness = getpriority(PRIO_PROCESS, thread);
+    if (errno == 0) {
+        setpriority(PRIO_PROCESS, thread, std::min(niceness + WORKER_NICENESS, LEAST_PRIORITY));
+    }
+}
 
 class Workers {
 public:
@@ -27,6 +46,7 @@ public:
 
 private:
     void serve(const std::stop_token& stop) {
+        yieldToTheGame();
         while (true) {
             std::unique_lock lock(_mutex);
             if (!_wake.wait(lock, stop, [this] { return !_queue.empty(); }) || stop.stop_requested()) {

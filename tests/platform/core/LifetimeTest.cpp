@@ -3,6 +3,8 @@
 #include "platform/core/Tween.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <thread>
 
@@ -136,6 +138,17 @@ TEST(Background, DestroysOnAWorkerOnlyWhatItWasGivenLast) {
     Ticker::tick();
     EXPECT_NE(destroyedOn, std::thread::id());
     EXPECT_NE(destroyedOn, std::this_thread::get_id());
+}
+
+TEST(Background, WorkersRunBelowTheGamesThread) {
+    const auto niceness = [] { return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); };
+    if (niceness() >= PRIO_MAX - 1) {
+        GTEST_SKIP() << "this thread runs at the least priority already";
+    }
+    int workers = 0;
+    Background::run(Lifetime::forever(), niceness, [&workers](int found) { workers = found; });
+    Ticker::tick();
+    EXPECT_GT(workers, niceness());
 }
 
 TEST(Tween, PlaysItsStepsInTurnAndLandsExactly) {
