@@ -1,5 +1,7 @@
 #include "platform/gpu/DrawList.hpp"
 
+#include <tuple>
+
 namespace platform::gpu {
 namespace {
 
@@ -10,6 +12,60 @@ constexpr double MAIN_MATERIAL = 0.45;
 /// What a single upright quad, such as a veil, must fill to begin a further pass.
 constexpr double LARGE_QUAD = 0.25;
 constexpr double LARGE_QUAD_OF_MAIN_MATERIAL = 0.15;
+
+/// A turned quad that shows in more boxes than these is drawn whole, as its pieces would cost more than they spare.
+constexpr std::size_t MOST_TURNED_PARTS = 8;
+
+/// A convex polygon, its corners in order around it. A quad cut by the four sides of a box has at most eight.
+struct Outline {
+    std::array<Vertex, 8> corners;
+    std::size_t count = 0;
+};
+
+Vertex between(const Vertex& from, const Vertex& to, float share) {
+    return {std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share), std::lerp(from.u, to.u, share),
+            std::lerp(from.v, to.v, share), from.rgba};
+}
+
+/// What lies on one side of the line where `axis` is `edge`: below it if `keepsBelow`, else above.
+Outline clipped(const Outline& outline, float Vertex::*axis, float edge, bool keepsBelow) {
+    const auto keeps = [&](const Vertex& corner) { return keepsBelow ? corner.*axis <= edge : corner.*axis >= edge; };
+    Outline result;
+    for (std::size_t index = 0; index < outline.count; ++index) {
+        const Vertex& corner = outline.corners[index];
+        const Vertex& next = outline.corners[(index + 1) % outline.count];
+        if (keeps(corner)) {
+            result.corners[result.count++] = corner;
+        }
+        if (keeps(corner) != keeps(next)) {
+            // Reckoned from the same end whichever way round, so that neighbouring pieces meet exactly.
+            const bool forwards = std::tie(corner.x, corner.y) < std::tie(next.x, next.y);
+            const Vertex& from = forwards ? corner : next;
+            const Vertex& to = forwards ? next : corner;
+            Vertex crossing = between(from, to, (edge - from.*axis) / (to.*axis - from.*axis));
+            crossing.*axis = edge;
+            result.corners[result.count++] = crossing;
+        }
+    }
+    return result;
+}
+
+/// The part of a quad of any shape within a box, as up to three quads.
+std::size_t piecesWithin(const Corners& quad, const PixelBox& box, std::array<Corners, 3>& pieces) {
+    Outline outline{{quad[0], quad[1], quad[3], quad[2]}, 4};
+    outline = clipped(outline, &Vertex::x, static_cast<float>(box.left), false);
+    outline = clipped(outline, &Vertex::x, static_cast<float>(box.right), true);
+    outline = clipped(outline, &Vertex::y, static_cast<float>(box.top), false);
+    outline = clipped(outline, &Vertex::y, static_cast<float>(box.bottom), true);
+    // A fan from the first corner. Corners hold a quad as its top left, top right, bottom left and bottom right.
+    std::size_t count = 0;
+    for (std::size_t next = 1; next + 1 < outline.count; next += 2) {
+        const auto& corners = outline.corners;
+        pieces[count++] = {corners[0], corners[next], corners[std::min(next + 2, outline.count - 1)],
+                           corners[next + 1]};
+    }
+    return count;
+}
 
 Corners cut(const Corners& upright, const PixelBox& part) {
     const Vertex& first = upright.front();
@@ -69,7 +125,8 @@ void DrawList::findVisibleParts() {
         if (parts.empty()) {
             continue;
         }
-        for (const PixelBox& part : quad->isUpright ? parts : std::span(&quad->box, 1)) {
+        const bool isWhole = !quad->isUpright && parts.size() > MOST_TURNED_PARTS;
+        for (const PixelBox& part : isWhole ? std::span(&quad->box, 1) : parts) {
             _visible.push_back({&*quad, part});
         }
         _cover.add(quad->opaque);
@@ -98,8 +155,16 @@ void DrawList::batchVisibleParts(const Target& target, bool inPasses) {
     _batcher.begin(target, inPasses && std::ranges::max(_plainShares) >= MAIN_MATERIAL);
     for (auto part = _visible.rbegin(); part != _visible.rend(); ++part) {
         const Quad& quad = *part->quad;
-        _batcher.add(_states[quad.state], part->box == quad.box ? quad.corners : cut(quad.corners, part->box),
-                     part->box, passFor(quad));
+        const State& state = _states[quad.state];
+        if (part->box == quad.box || quad.isUpright) {
+            _batcher.add(state, part->box == quad.box ? quad.corners : cut(quad.corners, part->box), part->box,
+                         passFor(quad));
+            continue;
+        }
+        std::array<Corners, 3> pieces;
+        for (const Corners& piece : std::span(pieces).first(piecesWithin(quad.corners, part->box, pieces))) {
+            _batcher.add(state, piece, part->box, passFor(quad));
+        }
     }
 }
 

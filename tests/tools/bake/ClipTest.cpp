@@ -164,6 +164,37 @@ TEST_F(Clips, WhatKeepsStillIsStoredOnceForAllFrames) {
     EXPECT_EQ(studio.clip("a")->timelineLibrary.back().frames[25]->layersNum, 3);
 }
 
+TEST_F(Clips, ATurnThatNeverChangesIsDrawnIntoTheTexels) {
+    // Two copies turned alike, one turned otherwise, and one inside a group that turns as it plays.
+    studio.writeClip("a", R"(
+        <repeat var="x" values="-120 40">
+          <g x="{x}" y="-150" rotation="30"><rect width="70" height="30" fill="#f80"/></g>
+        </repeat>
+        <g x="-60" y="-40" rotation="-50" scale="1.4"><rect width="70" height="30" fill="#0af"/></g>
+        <group y="100" rotation="1:0 2:10"><rect x="-30" width="60" height="20" fill="#fff" rotation="20"/></group>)",
+                     2);
+    const Bitmap svg = reference(R"svg(
+        <rect width="70" height="30" fill="#f80" transform="translate(-120 -150) rotate(30)"/>
+        <rect width="70" height="30" fill="#f80" transform="translate(40 -150) rotate(30)"/>
+        <rect width="70" height="30" fill="#0af" transform="translate(-60 -40) rotate(-50) scale(1.4)"/>
+        <rect x="-30" width="60" height="20" fill="#fff" transform="translate(0 100) rotate(20)"/>)svg");
+    EXPECT_LT(shareThatDiffers(played(), svg, 64), 0.0005);
+
+    EXPECT_EQ(page("a/a").names().size(), 3);
+    const auto clip = studio.clip("a");
+    std::vector<bool> upright;
+    for (const auto& timeline : clip->timelineLibrary) {
+        ASSERT_GT(timeline.frames.size(), 1);
+        ASSERT_TRUE(timeline.frames[1]);
+        for (const auto& layer : timeline.frames[1]->layers) {
+            if (layer.type == com::pellbrook::flan::FlAnLayer::IMAGE) {
+                upright.push_back(layer.matrix.b == 0 && layer.matrix.c == 0);
+            }
+        }
+    }
+    EXPECT_THAT(upright, testing::UnorderedElementsAre(true, true, true, false));
+}
+
 TEST_F(Clips, ALooseTextureTakesItsNumberAndItsSize) {
     const std::string dots = "<circle r='10' x='-50' fill='#f00'/><circle r='20' x='50' fill='#0f0'/>";
     studio.writeClip("a", dots);

@@ -67,8 +67,15 @@ bool Placement::isStill() const {
                &Track::isConstant);
 }
 
+Point Placement::densityInParent(Point outer) const {
+    if (turns()) {
+        outer.x = outer.y = std::max(outer.x, outer.y);
+    }
+    return Point{outer.x * _quality.x, outer.y * _quality.y};
+}
+
 Point Placement::density(Point outer) const {
-    if (_rotation.peak() != 0 || _skew.peak() != 0) {
+    if (turns()) {
         outer.x = outer.y = std::max(outer.x, outer.y);
     }
     return Point{outer.x * _scaleX.peak() * _quality.x, outer.y * _scaleY.peak() * _quality.y} * _scale.peak();

@@ -23,9 +23,13 @@ public:
     [[nodiscard]] bool fades() const { return !_alpha.isConstant(); }
     /// The same on every frame.
     [[nodiscard]] bool isStill() const;
+    /// On some frame, turned or skewed.
+    [[nodiscard]] bool turns() const { return _rotation.peak() != 0 || _skew.peak() != 0; }
 
     /// The texels per unit that its content needs along each axis, given what the group's own parent needs.
     [[nodiscard]] platform::Point density(platform::Point outer) const;
+    /// The same for content that is drawn already turned, scaled and skewed, in the parent's units.
+    [[nodiscard]] platform::Point densityInParent(platform::Point outer) const;
 
 private:
     platform::Matrix _fixed;

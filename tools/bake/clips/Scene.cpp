@@ -69,6 +69,12 @@ const Node* firstDrivenTimeline(const Node& node) {
     return nullptr;
 }
 
+/// A group that never moves or fades, turns or skews what it holds, and holds nothing but drawing.
+bool isStillTurnedDrawing(const Element& group, const Placement& placement) {
+    return placement.isStill() && placement.alpha(1) == 1 && placement.turns() && !group.children.empty() &&
+           std::ranges::all_of(group.children, isSvg);
+}
+
 bool isSettled(const Node& node) {
     return node.placement.isStill() && settledLayers(node);
 }
@@ -96,6 +102,8 @@ struct Surroundings {
     std::vector<const Element*> recolouring;
     /// A timeline without a name around it, if there is one.
     const Element* idleLoop = nullptr;
+    /// Whether a group around it turns or skews it.
+    bool isTurned = false;
 };
 
 /// Reads one timeline, and leaves those nested in it to readers of their own.
@@ -178,10 +186,22 @@ private:
             }
         }
         Node group{.where = element.where, .placement = Placement(element, _timeline.frames)};
+        const Point outerDensity = around.density;
         around.density = group.placement.density(around.density);
         if (element.find("tint") != nullptr || element.find("grey") != nullptr) {
             around.recolouring.push_back(&element);
         }
+        if (!around.isTurned && isStillTurnedDrawing(element, group.placement)) {
+            // Software GL draws an upright picture far faster than a turned one, so where nothing else turns it, a
+            // turn that never changes is drawn into the texels. Only the offset is left to the group, so that copies
+            // turned alike share their texels.
+            const Matrix matrix = group.placement.matrix(1);
+            around.density = group.placement.densityInParent(outerDensity);
+            const std::string markup = transformed(_stills.markup(element.children, element.where),
+                                                   {matrix.a, matrix.b, matrix.c, matrix.d, 0, 0});
+            return picture(markup, {}, Matrix::translation(matrix.tx, matrix.ty), around, element.where);
+        }
+        around.isTurned = around.isTurned || group.placement.turns();
         group.children = readChildren(element, around);
         if (const Node* driven = group.placement.fades() ? firstDrivenTimeline(group) : nullptr) {
             element.fail("each step of this fade would reset \"" + driven->name + "\"; scale it or slide it instead");

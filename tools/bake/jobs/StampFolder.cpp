@@ -11,7 +11,7 @@ namespace bake {
 namespace {
 
 /// Raise it when code that many kinds of job share comes to write other bytes.
-constexpr int BAKER_VERSION = 2;
+constexpr int BAKER_VERSION = 3;
 constexpr const char* UNFINISHED = "unfinished";
 /// A hidden name, so that it is not taken for a job's stamp.
 constexpr const char* INVENTORY = ".inventory";
