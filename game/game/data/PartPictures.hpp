@@ -17,7 +17,7 @@ constexpr const char* PART_ATLAS = "bone";
 constexpr const char* PART_PREFIX = "bone";
 constexpr const char* GLOW_PREFIX = "glow";
 
-/// A glow's texture has half the pixels of the part's each way, and this many more on every side.
+/// A glow's picture measures half its part's each way, and this much more on every side.
 constexpr int GLOW_MARGIN = 16;
 
 /// The part, scaled to outline units, with its top-left corner on the origin.

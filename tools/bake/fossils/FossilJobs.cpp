@@ -16,7 +16,7 @@ using platform::Point;
 using platform::Rect;
 using platform::physics::Polygon;
 
-constexpr int VERSION = 2;
+constexpr int VERSION = 3;
 
 /// What fits the slots of the museum and the digs, and the lane.
 constexpr Point MAX_HEAD_SIZE{180, 150};

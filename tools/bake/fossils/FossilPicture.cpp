@@ -17,8 +17,9 @@ using platform::Rect;
 /// No piece comes near this; it only keeps a stray shape from asking for a vast bitmap.
 constexpr double MAX_DRAWING_SIZE = 1000;
 
-/// A glow is so soft that one texel can stand for two by two of the piece's.
-constexpr int GLOW_STEP = 2;
+/// A glow is so soft that one texel can stand for four by four of the piece's.
+constexpr int GLOW_STEP = 4;
+
 /// In the piece's texels from its edge: the glow is solid up to the first, and gone at the second.
 constexpr double GLOW_SOLID = 3;
 constexpr double GLOW_END = haf::GLOW_MARGIN - 1;
@@ -68,14 +69,17 @@ AtlasImage fossilTexture(const FossilPiece& piece, const FossilPicture& picture)
 }
 
 AtlasImage fossilGlow(const FossilPiece& piece, const FossilPicture& picture) {
-    // The margin is in the glow's pixels. It has half as many to the unit as its piece, so each is a texel of the
-    // piece.
+    // The margin is in the piece's texels, and the glow has a texel for each step of them.
     const Distances distances = distancesTo(maskOf(picture.texels, haf::GLOW_MARGIN), GLOW_END);
     Bitmap glow(distances.width / GLOW_STEP, distances.height / GLOW_STEP);
     for (int y = 0; y < glow.height(); ++y) {
         for (int x = 0; x < glow.width(); ++x) {
-            const double atCentre =
-                (distances.get(GLOW_STEP * x, GLOW_STEP * y) + distances.get(GLOW_STEP * x + 1, GLOW_STEP * y + 1)) / 2;
+            // Where a step has no middle texel, between the two nearest.
+            const int nearX = GLOW_STEP * x + (GLOW_STEP - 1) / 2;
+            const int nearY = GLOW_STEP * y + (GLOW_STEP - 1) / 2;
+            const int farX = GLOW_STEP * x + GLOW_STEP / 2;
+            const int farY = GLOW_STEP * y + GLOW_STEP / 2;
+            const double atCentre = (distances.get(nearX, nearY) + distances.get(farX, farY)) / 2;
             glow.at(x, y) = static_cast<platform::Pixel>(std::lround(255 * glowStrength(atCentre))) * EACH_CHANNEL;
         }
     }
