@@ -11,7 +11,6 @@ namespace {
 constexpr double MAIN_MATERIAL = 0.45;
 /// What a single upright quad, such as a veil, must fill to begin a further pass.
 constexpr double LARGE_QUAD = 0.25;
-constexpr double LARGE_QUAD_OF_MAIN_MATERIAL = 0.15;
 
 /// A turned quad that shows in more boxes than these is drawn whole, as its pieces would cost more than they spare.
 constexpr std::size_t MOST_TURNED_PARTS = 8;
@@ -146,7 +145,7 @@ void DrawList::batchVisibleParts(const Target& target, bool inPasses) {
             return Pass::Slow;
         }
         const bool isMain = _plainShares[quad.state] >= MAIN_MATERIAL;
-        if (quad.box.area() / targetArea >= (isMain ? LARGE_QUAD_OF_MAIN_MATERIAL : LARGE_QUAD)) {
+        if (quad.box.area() / targetArea >= LARGE_QUAD) {
             return Pass::Fast;
         }
         return isMain ? Pass::Any : Pass::NotFirst;
