@@ -11,6 +11,9 @@ namespace test {
 /// The real game, taken straight to the museum, which also loads the atlases that the band and the overlays need.
 class InTheMuseum : public testing::Test {
 protected:
+    /// The tutorial's flag outlives a game, and a test before may have left it set.
+    InTheMuseum() { GameData::isInTutorial = false; }
+
     void enter() {
         const auto museum = std::make_shared<MuseumScreen>();
         game.manager().replaceScreen(museum);
