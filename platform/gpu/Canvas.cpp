@@ -37,13 +37,40 @@ bool holds(std::span<const Point> clockwise, Point point) {
     return true;
 }
 
-void addOutline(cairo_t* cairo, std::span<const Point> corners, const Matrix& matrix) {
+void addOutline(cairo_t* cairo, std::span<const Point> corners) {
     cairo_new_sub_path(cairo);
     for (const Point corner : corners) {
-        const Point pixel = matrix.apply(corner);
-        cairo_line_to(cairo, pixel.x, pixel.y);
+        cairo_line_to(cairo, corner.x, corner.y);
     }
     cairo_close_path(cairo);
+}
+
+/// Cuts away what lies where `distance` is below 0, a side of a box; the polygon stays convex. `spare` is room to work.
+template <typename Distance>
+void cutAway(std::vector<Point>& polygon, std::vector<Point>& spare, Distance distance) {
+    spare.clear();
+    for (std::size_t index = 0; index < polygon.size(); ++index) {
+        const Point from = polygon[index];
+        const Point to = polygon[(index + 1) % polygon.size()];
+        const double fromDistance = distance(from);
+        const double toDistance = distance(to);
+        if (fromDistance >= 0) {
+            spare.push_back(from);
+        }
+        if ((fromDistance >= 0) != (toDistance >= 0)) {
+            spare.push_back(from + (to - from) * (fromDistance / (fromDistance - toDistance)));
+        }
+    }
+    polygon.swap(spare);
+}
+
+/// Keeps the part of a convex polygon within a box. Cairo's time grows with every edge that it is given, however far
+/// off, so a large circle over a small tile is far cheaper cut first.
+void keepWithin(std::vector<Point>& polygon, std::vector<Point>& spare, const Rect& box) {
+    cutAway(polygon, spare, [&box](Point at) { return at.x - box.x; });
+    cutAway(polygon, spare, [&box](Point at) { return box.right() - at.x; });
+    cutAway(polygon, spare, [&box](Point at) { return at.y - box.y; });
+    cutAway(polygon, spare, [&box](Point at) { return box.bottom() - at.y; });
 }
 
 void fill(cairo_t* cairo, std::uint32_t rgb, double alpha) {
@@ -170,9 +197,16 @@ std::span<const Pixel> Canvas::rasteriseChosen(const Matrix& matrix, const Rect&
     const CairoContext cairo = drawInto(_pixels, static_cast<int>(area.width), static_cast<int>(area.height));
     cairo_set_operator(cairo.get(), around ? CAIRO_OPERATOR_DEST_OUT : CAIRO_OPERATOR_OVER);
     const Matrix toPixels = matrix.then(Matrix::translation(-area.x, -area.y));
+    // A pixel's worth beyond the edges, so that cutting cannot change what the pixels along them show.
+    const Rect within{-1, -1, area.width + 2, area.height + 2};
     for (std::size_t index = 0; index < _chosen.size(); ++index) {
         const Shape& shape = *_chosen[index];
-        addOutline(cairo.get(), shape.corners, toPixels);
+        _outline.resize(shape.corners.size());
+        std::ranges::transform(shape.corners, _outline.begin(), [&toPixels](Point at) { return toPixels.apply(at); });
+        keepWithin(_outline, _spareOutline, within);
+        if (_outline.size() >= 3) {
+            addOutline(cairo.get(), _outline);
+        }
         const Shape* next = index + 1 < _chosen.size() ? _chosen[index + 1] : nullptr;
         if (next == nullptr || next->colour != shape.colour || next->alpha != shape.alpha) {
             fill(cairo.get(), shape.colour, shape.alpha);

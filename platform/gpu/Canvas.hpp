@@ -47,7 +47,10 @@ private:
 
     std::vector<Shape> _shapes;
     std::vector<const Shape*> _chosen;
-    std::vector<Pixel> _pixels; ///< Kept from frame to frame for its capacity.
+    // Kept from frame to frame for their capacity.
+    std::vector<Pixel> _pixels;
+    std::vector<Point> _outline;
+    std::vector<Point> _spareOutline;
     std::uint32_t _fillColour = WHITE;
     double _fillAlpha = 1;
 };
