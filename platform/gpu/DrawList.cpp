@@ -1,5 +1,7 @@
 #include "platform/gpu/DrawList.hpp"
 
+#include "platform/gpu/Surface.hpp"
+
 #include <tuple>
 
 namespace platform::gpu {
@@ -14,6 +16,40 @@ constexpr double LARGE_QUAD = 0.25;
 
 /// A turned quad that shows in more boxes than these is drawn whole, as its pieces would cost more than they spare.
 constexpr std::size_t MOST_TURNED_PARTS = 8;
+
+/// In pixels: a smaller upright quad is drawn whole, however empty its picture.
+constexpr int SMALLEST_TO_TRIM = 128 * 128;
+/// An upright quad whose picture shows in more parts than these is drawn whole.
+constexpr std::size_t MOST_SHOWN_PARTS = 48;
+
+/// Whether drawing nothing where the picture is wholly transparent changes nothing.
+bool mayLeaveOutTheEmpty(const Material& material) {
+    return material.blend != Blend::Replace && material.colours == nullptr && material.blurStep == Point{} &&
+           material.surface->opacity().knowsBlocks();
+}
+
+/// Along one axis of an upright quad, from texels of the picture to pixels and back.
+struct Axis {
+    double firstPixel;
+    double pixelsPerTexel;
+    double firstTexel;
+
+    [[nodiscard]] int pixelAt(int texel) const {
+        return static_cast<int>(std::lround(firstPixel + ((texel - firstTexel) * pixelsPerTexel)));
+    }
+    [[nodiscard]] double texelAt(int pixel) const { return firstTexel + ((pixel - firstPixel) / pixelsPerTexel); }
+    /// The blocks that the pixels from `low` to `high` sample, within `blocks`.
+    [[nodiscard]] std::pair<int, int> blocksUnder(int low, int high, int blocks) const {
+        const auto [least, most] = std::minmax({texelAt(low), texelAt(high)});
+        return {std::clamp(static_cast<int>(std::floor(least / OpacityMap::BLOCK)), 0, blocks),
+                std::clamp(static_cast<int>(std::ceil(most / OpacityMap::BLOCK)), 0, blocks)};
+    }
+    /// The pixels of the blocks from `first` up to `end`, within those from `low` to `high`.
+    [[nodiscard]] std::pair<int, int> pixelsOf(int first, int end, int low, int high) const {
+        const auto [least, most] = std::minmax({pixelAt(first * OpacityMap::BLOCK), pixelAt(end * OpacityMap::BLOCK)});
+        return {std::max(least, low), std::min(most, high)};
+    }
+};
 
 /// A convex polygon, its corners in order around it. A quad cut by the four sides of a box has at most eight.
 struct Outline {
@@ -82,7 +118,75 @@ Corners cut(const Corners& upright, const PixelBox& part) {
 } // namespace
 
 void DrawList::addUpright(const State& state, const Corners& corners, const PixelBox& box, const PixelBox& opaque) {
+    if (box.area() >= SMALLEST_TO_TRIM && mayLeaveOutTheEmpty(state.material) &&
+        addShownParts(state, corners, box, opaque)) {
+        return;
+    }
     _quads.push_back({corners, box, opaque, indexOf(state), true});
+}
+
+// Software GL blends every pixel of a quad, though its texels be wholly transparent, as in a picture that only frames
+// what lies behind it. So a large quad is cut into boxes of whole blocks, and those where nothing can show are left out.
+// Each box ends where its blocks end, rounded to a pixel, so that boxes meet without cracks; a box samples the picture
+// as the whole quad would, and smooth sampling reaches no further than the blocks beside those that show.
+bool DrawList::addShownParts(const State& state, const Corners& corners, const PixelBox& box, const PixelBox& opaque) {
+    const Surface& surface = *state.material.surface;
+    const OpacityMap& map = surface.opacity();
+    const Vertex& first = corners.front();
+    const Vertex& last = corners.back();
+    if (first.u == last.u || first.v == last.v) {
+        return false;
+    }
+    const Axis across{first.x, (last.x - first.x) / ((last.u - first.u) * surface.width()), first.u * surface.width()};
+    const Axis down{first.y, (last.y - first.y) / ((last.v - first.v) * surface.height()), first.v * surface.height()};
+    const auto [firstColumn, endColumn] = across.blocksUnder(box.left, box.right, map.blockColumns());
+    const auto [firstRow, endRow] = down.blocksUnder(box.top, box.bottom, map.blockRows());
+
+    _shownParts.clear();
+    std::size_t rowStart = 0; // Where the parts of the row before begin, which a row like it lengthens.
+    for (int row = firstRow; row < endRow; ++row) {
+        const auto [top, bottom] = down.pixelsOf(row, row + 1, box.top, box.bottom);
+        if (top >= bottom) {
+            continue;
+        }
+        const std::size_t start = _shownParts.size();
+        for (int column = firstColumn; column < endColumn;) {
+            if (!map.mayShowNear(column, row)) {
+                ++column;
+                continue;
+            }
+            const int runStart = column;
+            while (column < endColumn && map.mayShowNear(column, row)) {
+                ++column;
+            }
+            const auto [left, right] = across.pixelsOf(runStart, column, box.left, box.right);
+            if (left < right) {
+                _shownParts.push_back({left, top, right, bottom});
+            }
+        }
+        const auto sameColumns = [](const PixelBox& above, const PixelBox& below) {
+            return above.left == below.left && above.right == below.right && above.bottom == below.top;
+        };
+        const std::span before = std::span(_shownParts).subspan(rowStart, start - rowStart);
+        const std::span now = std::span(_shownParts).subspan(start);
+        if (!before.empty() && std::ranges::equal(before, now, sameColumns)) {
+            for (PixelBox& part : before) {
+                part.bottom = bottom;
+            }
+            _shownParts.resize(start);
+        } else {
+            rowStart = start;
+        }
+        if (_shownParts.size() > MOST_SHOWN_PARTS) {
+            return false;
+        }
+    }
+    const std::size_t stateIndex = indexOf(state);
+    for (const PixelBox& part : _shownParts) {
+        const PixelBox hiding = opaque.intersected(part);
+        _quads.push_back({cut(corners, part), part, hiding.isEmpty() ? PixelBox{} : hiding, stateIndex, true});
+    }
+    return true;
 }
 
 void DrawList::addTurned(const State& state, const Corners& corners, const PixelBox& bounds) {

@@ -36,6 +36,8 @@ private:
     };
 
     [[nodiscard]] std::size_t indexOf(const State& state);
+    /// Adds the parts of an upright quad where its picture may show, unless they would be too many. False if not.
+    bool addShownParts(const State& state, const Corners& corners, const PixelBox& box, const PixelBox& opaque);
     void findVisibleParts();
     void batchVisibleParts(const Target& target, bool inPasses);
 
@@ -43,6 +45,7 @@ private:
     std::vector<Quad> _quads;
     std::vector<Part> _visible;       ///< From front to back.
     std::vector<double> _plainShares; ///< For each state, how much of the target its upright, untinted quads fill.
+    std::vector<PixelBox> _shownParts;   ///< Of the quad being added.
     Cover _cover;
     Batcher _batcher;
 };

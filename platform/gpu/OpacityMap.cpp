@@ -30,18 +30,40 @@ PixelBox largestUnder(std::span<const int> heights) {
 } // namespace
 
 OpacityMap::OpacityMap(const Bitmap& bitmap)
-    : _width(bitmap.width()), _height(bitmap.height()), _wordsPerRow((_width + WORD - 1) / WORD) {
+    : _width(bitmap.width()), _height(bitmap.height()), _wordsPerRow((_width + WORD - 1) / WORD),
+      _blockColumns((_width + BLOCK - 1) / BLOCK), _knownBlockRows((_height + BLOCK - 1) / BLOCK),
+      _shownBlocks(static_cast<std::size_t>(_blockColumns) * _knownBlockRows) {
     _bits.reserve(_wordsPerRow * _height);
     for (int y = 0; y < _height; ++y) {
         const Pixel* row = bitmap.pixels().data() + static_cast<std::size_t>(y) * _width;
+        const std::size_t blocks = static_cast<std::size_t>(y / BLOCK) * _blockColumns;
         for (int left = 0; left < _width; left += WORD) {
             std::uint64_t word = 0;
+            bool shows = false;
             for (int x = std::min(left + WORD, _width) - 1; x >= left; --x) {
                 word = word << 1U | static_cast<std::uint64_t>(row[x] >= ALPHA_BITS);
+                shows = shows || (row[x] & ALPHA_BITS) != 0;
+                if (x % BLOCK == 0) {
+                    if (shows) {
+                        _shownBlocks[blocks + (x / BLOCK)] = true;
+                    }
+                    shows = false;
+                }
             }
             _bits.push_back(word);
         }
     }
+}
+
+bool OpacityMap::mayShowNear(int column, int row) const {
+    for (int y = std::max(row - 1, 0); y <= std::min(row + 1, _knownBlockRows - 1); ++y) {
+        for (int x = std::max(column - 1, 0); x <= std::min(column + 1, _blockColumns - 1); ++x) {
+            if (_shownBlocks[(static_cast<std::size_t>(y) * _blockColumns) + x]) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 Rect OpacityMap::opaqueCore(const Rect& area) const {

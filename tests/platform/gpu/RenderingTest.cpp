@@ -1,6 +1,7 @@
 #include "platform/core/Random.hpp"
 #include "platform/gpu/Canvas.hpp"
 #include "platform/gpu/Filters.hpp"
+#include "platform/gpu/OpacityMap.hpp"
 #include "platform/gpu/QuadBatch.hpp"
 #include "platform/gpu/RenderTexture.hpp"
 #include "platform/gpu/TextureAtlas.hpp"
@@ -162,6 +163,56 @@ TEST_F(Rendering, AnUnblendedBackdropKeepsItsTranslucentParts) {
                 ASSERT_THAT(frame.at(x, y), IsColour(depth < 28 ? 0xFF80007F : GREEN)) << x << ',' << y;
             }
         }
+    }
+}
+
+TEST_F(Rendering, AMostlyEmptyPictureLooksTheSameWithoutItsEmptyParts) {
+    host.stage().resize(400, 400);
+    display.setBackgroundColour(0x206040);
+    // Shapes that cross the borders of the blocks in which emptiness is known, and a lone texel at the end of one.
+    Bitmap sparse(256, 256);
+    sparse.paste(Bitmap(20, 20, RED), 200, 22);
+    sparse.paste(Bitmap(30, 30, premultiply(0x800000FF)), 20, 180);
+    sparse.paste(Bitmap(1, 1, OPAQUE_WHITE), 127, 127);
+    // The same, but for a faint texel in every block, so that nothing of it is empty.
+    Bitmap everywhere = sparse;
+    for (int y = 0; y < sparse.height(); y += OpacityMap::BLOCK) {
+        for (int x = 0; x < sparse.width(); x += OpacityMap::BLOCK) {
+            if (everywhere.at(x, y) == 0) {
+                everywhere.at(x, y) = 0x01000000;
+            }
+        }
+    }
+    const TexturePtr sparseTexture = Texture::fromBitmap(sparse);
+    const TexturePtr fullTexture = Texture::fromBitmap(everywhere);
+    const auto image = root.add<Image>(sparseTexture);
+
+    struct Placing {
+        Rect texels;
+        Point at;
+        Point scale;
+    };
+    const Rect whole{0, 0, 256, 256};
+    for (const Placing& placing : {Placing{whole, {10.4, 20}, {1.5, 1.4}}, Placing{whole, {390, 5}, {-1.3, 1.5}},
+                                   Placing{whole, {30, 395}, {1.1, -1.45}}, Placing{{190, 12, 40, 40}, {0, 0}, {9, 9.5}},
+                                   Placing{{120, 120, 16, 16}, {-3, 7}, {24.7, 23.3}}}) {
+        Bitmap frames[2];
+        for (int which = 0; which < 2; ++which) {
+            image->setTexture((which == 0 ? sparseTexture : fullTexture)->region(placing.texels));
+            image->setPosition(placing.at.x, placing.at.y);
+            image->setScaleX(placing.scale.x);
+            image->setScaleY(placing.scale.y);
+            frames[which] = host.capture();
+        }
+        int worst = 0;
+        for (std::size_t at = 0; at < frames[0].pixels().size(); ++at) {
+            for (const unsigned shift : {0U, 8U, 16U}) {
+                worst = std::max(worst, std::abs(static_cast<int>(frames[0].pixels()[at] >> shift & 0xFFU) -
+                                                 static_cast<int>(frames[1].pixels()[at] >> shift & 0xFFU)));
+            }
+        }
+        // The faint texels add at most a step or two.
+        EXPECT_LE(worst, 2) << placing.at.x << ',' << placing.at.y;
     }
 }
 
