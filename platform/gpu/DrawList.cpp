@@ -126,9 +126,9 @@ void DrawList::addUpright(const State& state, const Corners& corners, const Pixe
 }
 
 // Software GL blends every pixel of a quad, though its texels be wholly transparent, as in a picture that only frames
-// what lies behind it. So a large quad is cut into boxes of whole blocks, and those where nothing can show are left out.
-// Each box ends where its blocks end, rounded to a pixel, so that boxes meet without cracks; a box samples the picture
-// as the whole quad would, and smooth sampling reaches no further than the blocks beside those that show.
+// what lies behind it. So a large quad is cut into boxes of whole blocks, and those where nothing can show are left
+// out. Each box ends where its blocks end, rounded to a pixel, so that boxes meet without cracks; a box samples the
+// picture as the whole quad would, and smooth sampling reaches no further than the blocks beside those that show.
 bool DrawList::addShownParts(const State& state, const Corners& corners, const PixelBox& box, const PixelBox& opaque) {
     const Surface& surface = *state.material.surface;
     const OpacityMap& map = surface.opacity();

@@ -43,9 +43,9 @@ private:
 
     std::vector<State> _states;
     std::vector<Quad> _quads;
-    std::vector<Part> _visible;       ///< From front to back.
-    std::vector<double> _plainShares; ///< For each state, how much of the target its upright, untinted quads fill.
-    std::vector<PixelBox> _shownParts;   ///< Of the quad being added.
+    std::vector<Part> _visible;        ///< From front to back.
+    std::vector<double> _plainShares;  ///< For each state, how much of the target its upright, untinted quads fill.
+    std::vector<PixelBox> _shownParts; ///< Of the quad being added.
     Cover _cover;
     Batcher _batcher;
 };

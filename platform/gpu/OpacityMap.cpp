@@ -30,8 +30,11 @@ PixelBox largestUnder(std::span<const int> heights) {
 } // namespace
 
 OpacityMap::OpacityMap(const Bitmap& bitmap)
-    : _width(bitmap.width()), _height(bitmap.height()), _wordsPerRow((_width + WORD - 1) / WORD),
-      _blockColumns((_width + BLOCK - 1) / BLOCK), _knownBlockRows((_height + BLOCK - 1) / BLOCK),
+    : _width(bitmap.width()),
+      _height(bitmap.height()),
+      _wordsPerRow((_width + WORD - 1) / WORD),
+      _blockColumns((_width + BLOCK - 1) / BLOCK),
+      _knownBlockRows((_height + BLOCK - 1) / BLOCK),
       _shownBlocks(static_cast<std::size_t>(_blockColumns) * _knownBlockRows) {
     _bits.reserve(_wordsPerRow * _height);
     for (int y = 0; y < _height; ++y) {

@@ -193,9 +193,10 @@ TEST_F(Rendering, AMostlyEmptyPictureLooksTheSameWithoutItsEmptyParts) {
         Point scale;
     };
     const Rect whole{0, 0, 256, 256};
-    for (const Placing& placing : {Placing{whole, {10.4, 20}, {1.5, 1.4}}, Placing{whole, {390, 5}, {-1.3, 1.5}},
-                                   Placing{whole, {30, 395}, {1.1, -1.45}}, Placing{{190, 12, 40, 40}, {0, 0}, {9, 9.5}},
-                                   Placing{{120, 120, 16, 16}, {-3, 7}, {24.7, 23.3}}}) {
+    for (const Placing& placing :
+         {Placing{whole, {10.4, 20}, {1.5, 1.4}}, Placing{whole, {390, 5}, {-1.3, 1.5}},
+          Placing{whole, {30, 395}, {1.1, -1.45}}, Placing{{190, 12, 40, 40}, {0, 0}, {9, 9.5}},
+          Placing{{120, 120, 16, 16}, {-3, 7}, {24.7, 23.3}}}) {
         Bitmap frames[2];
         for (int which = 0; which < 2; ++which) {
             image->setTexture((which == 0 ? sparseTexture : fullTexture)->region(placing.texels));
