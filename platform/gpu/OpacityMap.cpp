@@ -34,8 +34,8 @@ OpacityMap::OpacityMap(const Bitmap& bitmap)
       _height(bitmap.height()),
       _wordsPerRow((_width + WORD - 1) / WORD),
       _blockColumns((_width + BLOCK - 1) / BLOCK),
-      _knownBlockRows((_height + BLOCK - 1) / BLOCK),
-      _shownBlocks(static_cast<std::size_t>(_blockColumns) * _knownBlockRows) {
+      _blockRows((_height + BLOCK - 1) / BLOCK),
+      _shownBlocks(static_cast<std::size_t>(_blockColumns) * _blockRows) {
     _bits.reserve(_wordsPerRow * _height);
     for (int y = 0; y < _height; ++y) {
         const Pixel* row = bitmap.pixels().data() + static_cast<std::size_t>(y) * _width;
@@ -59,7 +59,7 @@ OpacityMap::OpacityMap(const Bitmap& bitmap)
 }
 
 bool OpacityMap::mayShowNear(int column, int row) const {
-    for (int y = std::max(row - 1, 0); y <= std::min(row + 1, _knownBlockRows - 1); ++y) {
+    for (int y = std::max(row - 1, 0); y <= std::min(row + 1, _blockRows - 1); ++y) {
         for (int x = std::max(column - 1, 0); x <= std::min(column + 1, _blockColumns - 1); ++x) {
             if (_shownBlocks[(static_cast<std::size_t>(y) * _blockColumns) + x]) {
                 return true;

@@ -24,7 +24,7 @@ public:
     /// False when it knows nothing of the blocks.
     [[nodiscard]] bool knowsBlocks() const { return !_shownBlocks.empty(); }
     [[nodiscard]] int blockColumns() const { return _blockColumns; }
-    [[nodiscard]] int blockRows() const { return _knownBlockRows; }
+    [[nodiscard]] int blockRows() const { return _blockRows; }
     /// Whether a texel of the block, or of one beside it, is not wholly transparent: whether smooth sampling over the
     /// block can give anything but nothing.
     [[nodiscard]] bool mayShowNear(int column, int row) const;
@@ -38,7 +38,7 @@ private:
     std::size_t _wordsPerRow = 0;
     std::vector<std::uint64_t> _bits; ///< One for each texel, set where it is opaque.
     int _blockColumns = 0;
-    int _knownBlockRows = 0;
+    int _blockRows = 0;
     std::vector<bool> _shownBlocks; ///< One for each block, row by row, set where something shows.
 };
 
