@@ -67,18 +67,22 @@ bool Placement::isStill() const {
                &Track::isConstant);
 }
 
-Point Placement::densityInParent(Point outer) const {
+Point Placement::evenedIfTurned(Point outer) const {
+    // A turn takes texels from one axis to the other.
     if (turns()) {
         outer.x = outer.y = std::max(outer.x, outer.y);
     }
-    return Point{outer.x * _quality.x, outer.y * _quality.y};
+    return outer;
+}
+
+Point Placement::densityInParent(Point outer) const {
+    const Point even = evenedIfTurned(outer);
+    return Point{even.x * _quality.x, even.y * _quality.y};
 }
 
 Point Placement::density(Point outer) const {
-    if (turns()) {
-        outer.x = outer.y = std::max(outer.x, outer.y);
-    }
-    return Point{outer.x * _scaleX.peak() * _quality.x, outer.y * _scaleY.peak() * _quality.y} * _scale.peak();
+    const Point even = evenedIfTurned(outer);
+    return Point{even.x * _scaleX.peak() * _quality.x, even.y * _scaleY.peak() * _quality.y} * _scale.peak();
 }
 
 } // namespace bake

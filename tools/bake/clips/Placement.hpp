@@ -32,6 +32,9 @@ public:
     [[nodiscard]] platform::Point densityInParent(platform::Point outer) const;
 
 private:
+    /// What the parent needs, the same along both axes if this group turns or skews.
+    [[nodiscard]] platform::Point evenedIfTurned(platform::Point outer) const;
+
     platform::Matrix _fixed;
     Track _x;
     Track _y;
