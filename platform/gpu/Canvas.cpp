@@ -1,6 +1,7 @@
 #include "platform/gpu/Canvas.hpp"
 
 #include "platform/gpu/CairoPixels.hpp"
+#include "platform/gpu/ConvexClip.hpp"
 #include "platform/gpu/Painter.hpp"
 #include "platform/gpu/Surface.hpp"
 #include "platform/gpu/Texture.hpp"
@@ -45,32 +46,20 @@ void addOutline(cairo_t* cairo, std::span<const Point> corners) {
     cairo_close_path(cairo);
 }
 
-/// Cuts away what lies where `distance` is below 0, a side of a box; the polygon stays convex. `spare` is room to work.
-template <typename Distance>
-void cutAway(std::vector<Point>& polygon, std::vector<Point>& spare, Distance distance) {
-    spare.clear();
-    for (std::size_t index = 0; index < polygon.size(); ++index) {
-        const Point from = polygon[index];
-        const Point to = polygon[(index + 1) % polygon.size()];
-        const double fromDistance = distance(from);
-        const double toDistance = distance(to);
-        if (fromDistance >= 0) {
-            spare.push_back(from);
-        }
-        if ((fromDistance >= 0) != (toDistance >= 0)) {
-            spare.push_back(from + (to - from) * (fromDistance / (fromDistance - toDistance)));
-        }
-    }
-    polygon.swap(spare);
-}
-
 /// Keeps the part of a convex polygon within a box. Cairo's time grows with every edge that it is given, however far
-/// off, so a large circle over a small tile is far cheaper cut first.
+/// off, so a large circle over a small tile is far cheaper cut first. `spare` is room to work.
 void keepWithin(std::vector<Point>& polygon, std::vector<Point>& spare, const Rect& box) {
-    cutAway(polygon, spare, [&box](Point at) { return at.x - box.x; });
-    cutAway(polygon, spare, [&box](Point at) { return box.right() - at.x; });
-    cutAway(polygon, spare, [&box](Point at) { return at.y - box.y; });
-    cutAway(polygon, spare, [&box](Point at) { return box.bottom() - at.y; });
+    const auto between = [](Point from, Point to, double share) { return from + (to - from) * share; };
+    const auto cut = [&](double Point::*axis, double edge, bool keepsBelow) {
+        spare.clear();
+        clipAt(std::span<const Point>(polygon), axis, edge, keepsBelow, between,
+               [&spare](Point corner) { spare.push_back(corner); });
+        polygon.swap(spare);
+    };
+    cut(&Point::x, box.x, false);
+    cut(&Point::x, box.right(), true);
+    cut(&Point::y, box.y, false);
+    cut(&Point::y, box.bottom(), true);
 }
 
 void fill(cairo_t* cairo, std::uint32_t rgb, double alpha) {

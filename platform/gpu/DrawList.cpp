@@ -1,8 +1,7 @@
 #include "platform/gpu/DrawList.hpp"
 
+#include "platform/gpu/ConvexClip.hpp"
 #include "platform/gpu/Surface.hpp"
-
-#include <tuple>
 
 namespace platform::gpu {
 namespace {
@@ -64,24 +63,9 @@ Vertex between(const Vertex& from, const Vertex& to, float share) {
 
 /// What lies on one side of the line where `axis` is `edge`: below it if `keepsBelow`, else above.
 Outline clipped(const Outline& outline, float Vertex::*axis, float edge, bool keepsBelow) {
-    const auto keeps = [&](const Vertex& corner) { return keepsBelow ? corner.*axis <= edge : corner.*axis >= edge; };
     Outline result;
-    for (std::size_t index = 0; index < outline.count; ++index) {
-        const Vertex& corner = outline.corners[index];
-        const Vertex& next = outline.corners[(index + 1) % outline.count];
-        if (keeps(corner)) {
-            result.corners[result.count++] = corner;
-        }
-        if (keeps(corner) != keeps(next)) {
-            // Reckoned from the same end whichever way round, so that neighbouring pieces meet exactly.
-            const bool forwards = std::tie(corner.x, corner.y) < std::tie(next.x, next.y);
-            const Vertex& from = forwards ? corner : next;
-            const Vertex& to = forwards ? next : corner;
-            Vertex crossing = between(from, to, (edge - from.*axis) / (to.*axis - from.*axis));
-            crossing.*axis = edge;
-            result.corners[result.count++] = crossing;
-        }
-    }
+    clipAt(std::span(outline.corners).first(outline.count), axis, edge, keepsBelow, between,
+           [&result](const Vertex& corner) { result.corners[result.count++] = corner; });
     return result;
 }
 
