@@ -82,7 +82,7 @@ Painter::Painter(Device& device, const Target& target)
 
 void Painter::fillBackground(std::uint32_t rgb) {
     _bareBackground = OPAQUE | rgb;
-    _device.clear(_state.target, _state.target.area(), *_bareBackground);
+    _background = {_state.target, *_bareBackground};
 }
 
 void Painter::drawObject(DisplayObject& object, const Matrix& matrix, double alpha) {
@@ -140,6 +140,9 @@ void Painter::drawLayer(const Material& material, const Rect& area, std::uint32_
 }
 
 void Painter::flush() {
+    if (const auto background = std::exchange(_background, std::nullopt)) {
+        _device.clear(background->target, background->target.area(), background->colour);
+    }
     _drawCalls += _list.draw(_device, _state.target);
 }
 

@@ -48,7 +48,7 @@ public:
 
     Painter(Device& device, const Target& target);
 
-    /// Begins a frame: fills the whole target with an opaque 0xRRGGBB colour.
+    /// Begins a frame: fills the whole target with an opaque 0xRRGGBB colour, as the first flush draws.
     void fillBackground(std::uint32_t rgb);
 
     /// Draws an object with its clip rectangle, its mask and its filter.
@@ -82,6 +82,13 @@ private:
     State _state;
     const ColourMatrix* _colours = nullptr;
     std::optional<Pixel> _bareBackground; ///< The colour of the whole target, until something is drawn on it.
+    /// Filled in by the first flush. Were it filled at once, the first texture written after it, such as a mask's
+    /// tiles, would wait for the driver to finish filling: a millisecond on three cores.
+    struct Background {
+        Target target;
+        Pixel colour;
+    };
+    std::optional<Background> _background;
     DrawList& _list;
     int _drawCalls = 0;
 };
