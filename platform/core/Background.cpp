@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <deque>
@@ -65,9 +66,53 @@ private:
     std::vector<std::jthread> _threads; // last, so that they are joined first
 };
 
+Workers& workers() {
+    static Workers workers;
+    return workers;
+}
+
 struct Job {
     std::future<void> finished;
     Callback done;
+};
+
+/// The calls of one `share`, taken in turn by whichever thread comes first.
+class SharedWork {
+public:
+    SharedWork(std::size_t count, const std::function<void(std::size_t)>& work) : _count(count), _work(&work) {}
+
+    /// Makes calls until none is left to take. A worker that comes after the last was taken calls nothing.
+    void takeCalls() {
+        for (std::size_t index = _next++; index < _count; index = _next++) {
+            try {
+                (*_work)(index);
+            } catch (...) {
+                const std::lock_guard lock(_mutex);
+                _failure = std::current_exception();
+            }
+            if (++_finished == _count) {
+                const std::lock_guard lock(_mutex);
+                _allFinished.notify_all();
+            }
+        }
+    }
+
+    void waitForAll() {
+        std::unique_lock lock(_mutex);
+        _allFinished.wait(lock, [this] { return _finished == _count; });
+        if (_failure) {
+            std::rethrow_exception(_failure);
+        }
+    }
+
+private:
+    const std::size_t _count;
+    const std::function<void(std::size_t)>* _work; ///< Only called while calls are left, so before `share` returns.
+    std::atomic<std::size_t> _next = 0;
+    std::atomic<std::size_t> _finished = 0;
+    std::mutex _mutex;
+    std::condition_variable _allFinished;
+    std::exception_ptr _failure;
 };
 
 std::deque<Job> jobs;
@@ -101,9 +146,18 @@ void Background::destroyOnWorker(std::shared_ptr<const void> data) {
     start([data = std::move(data)]() mutable { data.reset(); }, [] {});
 }
 
+void Background::share(std::size_t count, const std::function<void(std::size_t)>& work) {
+    const auto shared = std::make_shared<SharedWork>(count, work);
+    for (std::size_t helper = 1; helper < std::min<std::size_t>(count, WORKER_COUNT + 1); ++helper) {
+        // Not a job: nothing waits for it but this call, which needs only the calls that it has begun.
+        static_cast<void>(workers().submit([shared] { shared->takeCalls(); }));
+    }
+    shared->takeCalls();
+    shared->waitForAll();
+}
+
 void Background::start(Callback work, Callback done) {
-    static Workers workers;
-    jobs.push_back({workers.submit(std::move(work)), std::move(done)});
+    jobs.push_back({workers().submit(std::move(work)), std::move(done)});
 }
 
 void Background::deliverFinished() {

@@ -2,6 +2,8 @@
 
 #include "platform/core/Lifetime.hpp"
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,6 +25,11 @@ public:
     /// plain data, such as a decoded clip, whose thousands of small blocks take a good part of a tick to free. Its
     /// destruction must touch nothing of the game's.
     static void destroyOnWorker(std::shared_ptr<const void> data);
+
+    /// Calls `work(index)` for every index below `count`, on the calling thread and on the workers that are free, and
+    /// returns when all the calls are done. Each call must touch nothing that another touches. A worker that is busy
+    /// with a job is not waited for: the calling thread takes whatever is left. Raises here what a call raised.
+    static void share(std::size_t count, const std::function<void(std::size_t)>& work);
 
     /// In lockstep, every tick first waits for the jobs started before it, so that a run repeats exactly.
     /// That is the default; the real window turns it off.

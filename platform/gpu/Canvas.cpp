@@ -1,5 +1,6 @@
 #include "platform/gpu/Canvas.hpp"
 
+#include "platform/core/Background.hpp"
 #include "platform/gpu/CairoPixels.hpp"
 #include "platform/gpu/ConvexClip.hpp"
 #include "platform/gpu/Painter.hpp"
@@ -132,76 +133,114 @@ void Canvas::paint(Painter& painter, const Matrix& matrix, double alpha) {
     const Painter::Layer layer(painter);
     _chosen.resize(_shapes.size());
     std::ranges::transform(_shapes, _chosen.begin(), [](const Shape& shape) { return &shape; });
-    layer.surface().write(area, rasteriseChosen(matrix, area, std::nullopt));
+    _pixels.resize(static_cast<std::size_t>(area.width * area.height));
+    rasterise(_chosen, matrix, area, std::nullopt, _pixels);
+    layer.surface().write(area, _pixels);
     painter.drawLayer({&layer.surface()}, area, WHITE, alpha);
 }
 
-// Only the tiles that an edge runs through need rasterising, and they are few.
+// Only the tiles that an edge runs through need rasterising, and they are few. They are rasterised side by side, as
+// the driver waits for the frame meanwhile.
 void Canvas::paintAround(Painter& painter, const Matrix& matrix, Pixel colour) {
-    const Matrix toLocal = matrix.inverse().value_or(Matrix{});
-    const Rect area = painter.clip();
+    findPiecesAround(painter.clip(), matrix.inverse().value_or(Matrix{}));
+    const auto pixelsOf = [this](const Piece& piece) {
+        return std::span(_pixels).subspan(piece.firstPixel,
+                                          static_cast<std::size_t>(piece.area.width * piece.area.height));
+    };
+    Background::share(_edges.size(), [&](std::size_t index) {
+        const Piece& edge = _pieces[_edges[index]];
+        rasterise(std::span(_chosen).subspan(edge.firstShape, edge.shapeCount), matrix, edge.area, colour,
+                  pixelsOf(edge));
+    });
+
     const TexturePtr paint = Texture::fromColour(colour);
     const Painter::Layer layer(painter);
+    for (const Piece& piece : _pieces) {
+        const Rect& area = piece.area;
+        if (piece.shapeCount == 0) {
+            painter.drawQuad(*paint, {area.width, 0, 0, area.height, area.x, area.y}, {});
+        } else {
+            layer.surface().write(area, pixelsOf(piece));
+            painter.drawLayer({&layer.surface()}, area);
+        }
+    }
+}
+
+void Canvas::findPiecesAround(const Rect& area, const Matrix& toLocal) {
+    _pieces.clear();
+    _edges.clear();
+    _chosen.clear();
+    std::size_t pixels = 0;
     for (int row = 0; row * TILE_SIDE < area.height; ++row) {
         Rect bare;
-        const auto paintBare = [&] { painter.drawQuad(*paint, {bare.width, 0, 0, bare.height, bare.x, bare.y}, {}); };
+        const auto endBare = [&] {
+            if (!bare.isEmpty()) {
+                _pieces.push_back({bare});
+            }
+            bare = {};
+        };
         for (int column = 0; column * TILE_SIDE < area.width; ++column) {
             const Rect tile =
                 Rect{area.x + column * TILE_SIDE, area.y + row * TILE_SIDE, TILE_SIDE, TILE_SIDE}.intersected(area);
+            const std::size_t firstShape = _chosen.size();
             const Share share = chooseShapesIn(tile, toLocal);
             if (share == Share::None) {
                 bare = bare.united(tile);
                 continue;
             }
-            paintBare();
-            bare = {};
+            endBare();
             if (share == Share::Part) {
-                layer.surface().write(tile, rasteriseChosen(matrix, tile, colour));
-                painter.drawLayer({&layer.surface()}, tile);
+                _edges.push_back(_pieces.size());
+                _pieces.push_back({tile, firstShape, _chosen.size() - firstShape, pixels});
+                pixels += static_cast<std::size_t>(tile.width * tile.height);
             }
         }
-        paintBare();
+        endBare();
     }
+    _pixels.resize(pixels);
 }
 
 Canvas::Share Canvas::chooseShapesIn(const Rect& tile, const Matrix& toLocal) {
     const std::array corners{toLocal.apply(tile.topLeft()), toLocal.apply(Point{tile.right(), tile.y}),
                              toLocal.apply(Point{tile.x, tile.bottom()}),
                              toLocal.apply(Point{tile.right(), tile.bottom()})};
-    _chosen.clear();
+    const std::size_t first = _chosen.size();
     for (const Shape& shape : _shapes) {
         if (shutsOut(shape.corners, corners)) {
             continue;
         }
         if (shape.alpha >= 1 && std::ranges::all_of(corners, [&shape](Point at) { return holds(shape.corners, at); })) {
+            _chosen.resize(first);
             return Share::All;
         }
         _chosen.push_back(&shape);
     }
-    return _chosen.empty() ? Share::None : Share::Part;
+    return _chosen.size() == first ? Share::None : Share::Part;
 }
 
-std::span<const Pixel> Canvas::rasteriseChosen(const Matrix& matrix, const Rect& area, std::optional<Pixel> around) {
-    _pixels.assign(static_cast<std::size_t>(area.width * area.height), around.value_or(0));
-    const CairoContext cairo = drawInto(_pixels, static_cast<int>(area.width), static_cast<int>(area.height));
+void Canvas::rasterise(std::span<const Shape* const> shapes, const Matrix& matrix, const Rect& area,
+                       std::optional<Pixel> around, std::span<Pixel> pixels) {
+    std::ranges::fill(pixels, around.value_or(0));
+    const CairoContext cairo = drawInto(pixels, static_cast<int>(area.width), static_cast<int>(area.height));
     cairo_set_operator(cairo.get(), around ? CAIRO_OPERATOR_DEST_OUT : CAIRO_OPERATOR_OVER);
     const Matrix toPixels = matrix.then(Matrix::translation(-area.x, -area.y));
     // A pixel's worth beyond the edges, so that cutting cannot change what the pixels along them show.
     const Rect within{-1, -1, area.width + 2, area.height + 2};
-    for (std::size_t index = 0; index < _chosen.size(); ++index) {
-        const Shape& shape = *_chosen[index];
-        _outline.resize(shape.corners.size());
-        std::ranges::transform(shape.corners, _outline.begin(), [&toPixels](Point at) { return toPixels.apply(at); });
-        keepWithin(_outline, _spareOutline, within);
-        if (_outline.size() >= 3) {
-            addOutline(cairo.get(), _outline);
+    std::vector<Point> outline;
+    std::vector<Point> spare;
+    for (std::size_t index = 0; index < shapes.size(); ++index) {
+        const Shape& shape = *shapes[index];
+        outline.resize(shape.corners.size());
+        std::ranges::transform(shape.corners, outline.begin(), [&toPixels](Point at) { return toPixels.apply(at); });
+        keepWithin(outline, spare, within);
+        if (outline.size() >= 3) {
+            addOutline(cairo.get(), outline);
         }
-        const Shape* next = index + 1 < _chosen.size() ? _chosen[index + 1] : nullptr;
+        const Shape* next = index + 1 < shapes.size() ? shapes[index + 1] : nullptr;
         if (next == nullptr || next->colour != shape.colour || next->alpha != shape.alpha) {
             fill(cairo.get(), shape.colour, shape.alpha);
         }
     }
-    return _pixels;
 }
 
 bool Canvas::covers(Point local) const {

@@ -39,18 +39,27 @@ private:
     /// How much of a tile the shapes fill.
     enum class Share { None, Part, All };
 
-    /// For a part, chooses the shapes that may reach into the tile.
+    /// Of what `paintAround` draws, from the top left: a run of bare tiles, or a tile that an edge runs through.
+    struct Piece {
+        Rect area;
+        std::size_t firstShape = 0; ///< In `_chosen`: those that reach into an edge's tile.
+        std::size_t shapeCount = 0; ///< None for a bare run.
+        std::size_t firstPixel = 0; ///< Of an edge's picture, in `_pixels`.
+    };
+
+    void findPiecesAround(const Rect& area, const Matrix& toLocal);
+    /// For a part, adds the shapes that may reach into the tile to `_chosen`.
     [[nodiscard]] Share chooseShapesIn(const Rect& tile, const Matrix& toLocal);
-    /// With `around`, the picture is of that colour, with the shapes cut out of it.
-    [[nodiscard]] std::span<const Pixel> rasteriseChosen(const Matrix& matrix, const Rect& area,
-                                                         std::optional<Pixel> around);
+    /// Into the pixels of `area`. With `around`, the picture is of that colour, with the shapes cut out of it.
+    static void rasterise(std::span<const Shape* const> shapes, const Matrix& matrix, const Rect& area,
+                          std::optional<Pixel> around, std::span<Pixel> pixels);
 
     std::vector<Shape> _shapes;
-    std::vector<const Shape*> _chosen;
     // Kept from frame to frame for their capacity.
+    std::vector<const Shape*> _chosen;
+    std::vector<Piece> _pieces;
+    std::vector<std::size_t> _edges; ///< Those of `_pieces` that an edge runs through.
     std::vector<Pixel> _pixels;
-    std::vector<Point> _outline;
-    std::vector<Point> _spareOutline;
     std::uint32_t _fillColour = WHITE;
     double _fillAlpha = 1;
 };

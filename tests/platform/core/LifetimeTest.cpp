@@ -6,7 +6,12 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <future>
+#include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -149,6 +154,47 @@ TEST(Background, WorkersRunBelowTheGamesThread) {
     Background::run(Lifetime::forever(), niceness, [&workers](int found) { workers = found; });
     Ticker::tick();
     EXPECT_GT(workers, niceness());
+}
+
+TEST(Background, SharedWorkCallsEachIndexOnceAndWaitsForNoBusyWorker) {
+    constexpr std::size_t COUNT = 64;
+    std::vector<std::atomic<int>> calls(COUNT);
+    std::vector<std::thread::id> callers(COUNT);
+    const auto record = [&](std::size_t index) {
+        std::this_thread::sleep_for(std::chrono::microseconds{200});
+        ++calls[index];
+        callers[index] = std::this_thread::get_id();
+    };
+    Background::share(COUNT, record);
+    EXPECT_TRUE(std::ranges::all_of(calls, [](const std::atomic<int>& count) { return count == 1; }));
+
+    // With every worker held by a job, the calling thread does it all.
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    for (int job = 0; job < 8; ++job) {
+        Background::run(
+            Lifetime::forever(), [released] { return (released.wait(), 0); }, [](int) {});
+    }
+    for (auto& count : calls) {
+        count = 0;
+    }
+    Background::share(COUNT, record);
+    EXPECT_TRUE(std::ranges::all_of(calls, [](const std::atomic<int>& count) { return count == 1; }));
+    EXPECT_TRUE(std::ranges::all_of(callers, [](std::thread::id id) { return id == std::this_thread::get_id(); }));
+    release.set_value();
+    Ticker::tick();
+
+    std::atomic<std::size_t> finished = 0;
+    EXPECT_THROW(Background::share(COUNT,
+                                   [&](std::size_t index) {
+                                       if (index == COUNT / 2) {
+                                           throw std::runtime_error("no room");
+                                       }
+                                       ++finished;
+                                   }),
+                 std::runtime_error);
+    EXPECT_EQ(finished, COUNT - 1);
+    Background::share(0, [](std::size_t) { FAIL(); });
 }
 
 TEST(Tween, PlaysItsStepsInTurnAndLandsExactly) {
