@@ -4,6 +4,7 @@
 #include "framework/texture/TextureManager.hpp"
 #include "platform/core/Background.hpp"
 #include "platform/core/Immortal.hpp"
+#include "platform/gpu/FlatAreas.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -121,6 +122,12 @@ std::vector<std::string> TextureAtlasData::pageFilenames() const {
     std::vector<std::string> filenames(_pages.size());
     std::ranges::transform(_pages, filenames.begin(), &Page::filename);
     return filenames;
+}
+
+std::vector<Rect> TextureAtlasData::flatCandidates(std::size_t page) const {
+    // At no variant are more texels looked at than at full size.
+    const double mostPoints = gpu::FlatAreas::MOST_TEXELS / (TextureManager::scale * scale());
+    return _pages[page].atlas.areasUpTo(mostPoints);
 }
 
 void TextureAtlasData::onLoaded() {

@@ -29,6 +29,7 @@ public:
 
 protected:
     [[nodiscard]] std::vector<std::string> pageFilenames() const override;
+    [[nodiscard]] std::vector<Rect> flatCandidates(std::size_t page) const override;
     void onLoaded() override;
     void onUnloaded() override;
 

@@ -125,7 +125,7 @@ void TextureData::startLoad(bool forcedAsync) {
     for (std::size_t page = 0; page < pages.size(); ++page) {
         const std::string path = pages[page] + ending;
         if (ending.ends_with(PNG)) {
-            addLoader(page).loadPNG(path, _localScale);
+            addLoader(page).loadPNG(path, _localScale, flatCandidates(page));
         } else if (forcedAsync) {
             addLoader(page).loadATF(path, *this);
         } else {

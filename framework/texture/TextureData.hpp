@@ -39,6 +39,8 @@ protected:
 
     /// The asset id of each texture, without its ending.
     [[nodiscard]] virtual std::vector<std::string> pageFilenames() const = 0;
+    /// Areas of a page, in points, that may be one colour; see `gpu::FlatAreas`.
+    [[nodiscard]] virtual std::vector<Rect> flatCandidates(std::size_t /*page*/) const { return {}; }
     /// Called when all of `textures` have come, and when they have gone.
     virtual void onLoaded() {}
     virtual void onUnloaded() {}

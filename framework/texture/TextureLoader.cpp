@@ -11,12 +11,12 @@
 namespace com::pellbrook::texture {
 namespace {
 
-Result<gpu::PreparedBitmap> decodePage(ByteView file) {
+Result<gpu::PreparedBitmap> decodePage(ByteView file, std::span<const Rect> flatCandidates) {
     Result<Bitmap> bitmap = codec::decodePng(file);
     if (!bitmap) {
         return bitmap.error();
     }
-    return gpu::PreparedBitmap(*std::move(bitmap));
+    return gpu::PreparedBitmap(*std::move(bitmap), flatCandidates);
 }
 
 } // namespace
@@ -24,9 +24,16 @@ Result<gpu::PreparedBitmap> decodePage(ByteView file) {
 TextureLoader::TextureLoader(double scale, OnTexture callback, int textureID)
     : _scale(scale), _callback(std::move(callback)), _textureID(textureID) {}
 
-void TextureLoader::loadPNG(const std::string& filename, double localScale) {
+void TextureLoader::loadPNG(const std::string& filename, double localScale, std::vector<Rect> flatCandidates) {
     _scale *= localScale;
-    const auto decode = [file = readTextureFile(filename)] { return decodePage(file); };
+    const double texelsPerPoint = textureOptions(_scale).scale;
+    for (Rect& area : flatCandidates) {
+        area = {area.x * texelsPerPoint, area.y * texelsPerPoint, area.width * texelsPerPoint,
+                area.height * texelsPerPoint};
+    }
+    const auto decode = [file = readTextureFile(filename), candidates = std::move(flatCandidates)] {
+        return decodePage(file, candidates);
+    };
     platform::Background::run(_lifetime, decode, [this, filename](Result<gpu::PreparedBitmap> page) {
         if (!page) {
             raiseUnreadable(filename, page.error().message);

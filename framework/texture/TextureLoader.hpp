@@ -16,8 +16,8 @@ public:
     /// `scale` is the entry's; `textureID` is handed back with the texture.
     TextureLoader(double scale, OnTexture callback, int textureID = -1);
 
-    /// Decodes on a worker.
-    void loadPNG(const std::string& filename, double localScale);
+    /// Decodes on a worker, and looks there at which of `flatCandidates`, in points, are one colour.
+    void loadPNG(const std::string& filename, double localScale, std::vector<Rect> flatCandidates = {});
     void loadATF(const std::string& filename, TextureData& entry);
     void onLoadATF(gpu::TexturePtr texture) { answer(std::move(texture)); }
 

@@ -84,6 +84,9 @@ void useColourMatrix(const ColourMatrix& rows, GLint weightsLocation, GLint offs
 }
 
 unsigned featuresOf(const Material& material, bool tinted) {
+    if (material.surface == nullptr) {
+        return shaders::FLAT;
+    }
     return (tinted ? shaders::TINT : 0) | (material.surface->hasStraightAlpha() ? shaders::STRAIGHT_ALPHA : 0) |
            (material.colours != nullptr ? shaders::COLOUR_MATRIX : 0) | (material.mask != nullptr ? shaders::MASK : 0) |
            (material.blurStep != Point{} ? shaders::BLUR : 0);
@@ -200,7 +203,9 @@ void Device::useMaterial(const Target& target, const Material& material, bool ti
         material.mask->bind();
     }
     glActiveTexture(GL_TEXTURE0);
-    material.surface->bind();
+    if (material.surface != nullptr) {
+        material.surface->bind();
+    }
     useBlend(material.blend);
 
     const Program& shader = program(featuresOf(material, tinted));

@@ -30,6 +30,7 @@ enum class Blend { Replace, Over, Add };
 
 /// All that the quads of one draw call have in common.
 struct Material {
+    /// Null for a flat colour, which the tint gives.
     Surface* surface = nullptr;
     Blend blend = Blend::Over;
     const ColourMatrix* colours = nullptr;

@@ -23,8 +23,8 @@ constexpr std::size_t MOST_SHOWN_PARTS = 48;
 
 /// Whether drawing nothing where the picture is wholly transparent changes nothing.
 bool mayLeaveOutTheEmpty(const Material& material) {
-    return material.blend != Blend::Replace && material.colours == nullptr && material.blurStep == Point{} &&
-           material.surface->opacity().knowsBlocks();
+    return material.surface != nullptr && material.blend != Blend::Replace && material.colours == nullptr &&
+           material.blurStep == Point{} && material.surface->opacity().knowsBlocks();
 }
 
 /// Along one axis of an upright quad, from texels of the picture to pixels and back.
@@ -223,7 +223,11 @@ void DrawList::findVisibleParts() {
 void DrawList::batchVisibleParts(const Target& target, bool inPasses) {
     using Pass = Batcher::Pass;
     const double targetArea = target.width * target.height;
-    const auto isPlain = [](const Quad& quad) { return quad.isUpright && quad.corners.front().rgba == NO_TINT; };
+    // A flat colour takes a path as fast, whatever its tint.
+    const auto isPlain = [this](const Quad& quad) {
+        const bool isFlat = _states[quad.state].material.surface == nullptr;
+        return quad.isUpright && (isFlat || quad.corners.front().rgba == NO_TINT);
+    };
     _plainShares.assign(_states.size(), 0);
     for (const Quad& quad : _quads) {
         _plainShares[quad.state] += isPlain(quad) ? quad.box.area() / targetArea : 0;

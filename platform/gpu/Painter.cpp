@@ -26,6 +26,19 @@ Tint premultipliedTint(std::uint32_t rgb, double alpha) {
     return {scaled(rgb >> 16), scaled(rgb >> 8), scaled(rgb), scaled(0xFF)};
 }
 
+Tint multiplied(Tint tint, Pixel colour) {
+    const auto channel = [](std::uint8_t factor, Pixel value) {
+        return static_cast<std::uint8_t>((factor * (value & 0xFF) + 127) / 255);
+    };
+    return {channel(tint[0], colour >> 16), channel(tint[1], colour >> 8), channel(tint[2], colour),
+            channel(tint[3], colour >> 24)};
+}
+
+bool liesInUnitSquare(const TexCoords& texCoords) {
+    const auto inside = [](double fraction) { return fraction >= 0 && fraction <= 1; };
+    return std::ranges::all_of(texCoords, [&](const Point& point) { return inside(point.x) && inside(point.y); });
+}
+
 /// From the unit square to the rectangle.
 Matrix onto(const Rect& rect) {
     return {rect.width, 0, 0, rect.height, rect.x, rect.y};
@@ -106,8 +119,13 @@ void Painter::drawQuad(const Texture& texture, const Matrix& matrix, const QuadS
         return;
     }
     const Matrix source = onto(texture.texels()).then(texelsToFractions(surface));
-    const Material material{&surface, blend, _colours};
     const Tint tint = premultipliedTint(style.colour, style.alpha);
+    if (const auto colour =
+            _colours == nullptr && liesInUnitSquare(style.texCoords) ? texture.flatColour() : std::nullopt) {
+        drawFlat(place, multiplied(tint, *colour), blend);
+        return;
+    }
+    const Material material{&surface, blend, _colours};
     _bareBackground.reset();
 
     const bool isUpright = place.b == 0 && place.c == 0 && style.texCoords == WHOLE_TEXTURE;
@@ -132,6 +150,26 @@ void Painter::drawQuad(const Texture& texture, const Matrix& matrix, const QuadS
     for (const PixelBox& rim : box.around(opaque)) {
         addUpright(material, rim, toSurface, tint);
     }
+}
+
+// The picture is one colour, so the tint alone gives it, and a texture need not be read.
+void Painter::drawFlat(const Matrix& place, Tint colour, Blend blend) {
+    const bool isOpaque = colour[3] == 0xFF;
+    if (blend != Blend::Replace && colour == Tint{}) {
+        return; // It shows nothing.
+    }
+    _bareBackground.reset();
+    const Material material{.surface = nullptr, .blend = blend == Blend::Over && isOpaque ? Blend::Replace : blend};
+    if (place.b != 0 || place.c != 0) {
+        if (const PixelBox box = PixelBox::touchedBy(place.apply(UNIT_SQUARE).intersected(clip())); !box.isEmpty()) {
+            _list.addTurned({material, pixelsOf(clip())}, verticesOf(WHOLE_TEXTURE, place, WHOLE_TEXTURE, {}, colour),
+                            box);
+        }
+        return;
+    }
+    const PixelBox box = pixelsOf(place.apply(UNIT_SQUARE));
+    const bool hides = material.blend == Blend::Replace && box.area() >= Cover::SMALLEST_AREA;
+    addUpright(material, box, {}, colour, hides ? box : PixelBox{});
 }
 
 void Painter::drawLayer(const Material& material, const Rect& area, std::uint32_t tint, double alpha) {

@@ -43,6 +43,9 @@ float alphaPair(float steps) {
 }
 
 void main() {
+#ifdef FLAT
+    pixel = tint;
+#else
     vec4 colour = texture(picture, uv);
 #ifdef STRAIGHT_ALPHA
     colour.rgb *= colour.a;
@@ -63,6 +66,7 @@ void main() {
     colour *= min(tint, 1.0);
 #endif
     pixel = colour;
+#endif
 }
 )";
 
@@ -77,6 +81,7 @@ constexpr std::array FEATURE_NAMES{
     FeatureName{COLOUR_MATRIX, "COLOUR_MATRIX"},
     FeatureName{MASK, "MASK"},
     FeatureName{BLUR, "BLUR"},
+    FeatureName{FLAT, "FLAT"},
 };
 
 std::string preamble(unsigned features) {

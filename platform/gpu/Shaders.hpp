@@ -8,6 +8,8 @@ constexpr unsigned STRAIGHT_ALPHA = 1U << 1;
 constexpr unsigned COLOUR_MATRIX = 1U << 2;
 constexpr unsigned MASK = 1U << 3;
 constexpr unsigned BLUR = 1U << 4;
+/// Samples nothing: the tint is the colour.
+constexpr unsigned FLAT = 1U << 5;
 
 /// How many steps a blur reaches to either side.
 constexpr int BLUR_STEPS = 3;

@@ -16,13 +16,14 @@ Pixel swapRedAndBlue(Pixel pixel) {
 
 } // namespace
 
-Surface::Surface(Bitmap bitmap, OpacityMap opacity, bool mipMaps)
+Surface::Surface(Bitmap bitmap, OpacityMap opacity, FlatAreas flats, bool mipMaps)
     : _width(bitmap.width()),
       _height(bitmap.height()),
       _mipMaps(mipMaps),
       _isBlank(std::ranges::all_of(bitmap.pixels(), [](Pixel pixel) { return pixel == 0; })),
       // Smaller levels mix in texels from far away, so nothing is known of their opacity.
-      _opacity(mipMaps ? OpacityMap() : std::move(opacity)) {
+      _opacity(mipMaps ? OpacityMap() : std::move(opacity)),
+      _flats(mipMaps ? FlatAreas() : std::move(flats)) {
     const std::size_t bytes = bitmap.pixels().size_bytes();
     setBytes(mipMaps ? bytes * 4 / 3 : bytes);
     _waiting = std::move(bitmap);
@@ -47,6 +48,7 @@ void Surface::dispose() {
     _device.reset();
     _waiting = {};
     _opacity = {};
+    _flats = {};
     _isDisposed = true;
     setBytes(0);
 }
@@ -74,6 +76,11 @@ Target Surface::target() {
 }
 
 void Surface::write(const Rect& area, std::span<const Pixel> pixels) {
+    _flats = {};
+    writeTexels(area, pixels);
+}
+
+void Surface::writeTexels(const Rect& area, std::span<const Pixel> pixels) {
     bind();
     std::vector<Pixel> swapped;
     if (!_isBgra) {
@@ -130,7 +137,7 @@ void Surface::allocate(const Device& device, std::span<const Pixel> pixels) {
     _isBgra = device.hasBgra() && !_mipMaps;
     const GLenum format = _isBgra ? GL_BGRA_EXT : GL_RGBA;
     glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), _width, _height, 0, format, GL_UNSIGNED_BYTE, nullptr);
-    write({0, 0, static_cast<double>(_width), static_cast<double>(_height)}, pixels);
+    writeTexels({0, 0, static_cast<double>(_width), static_cast<double>(_height)}, pixels);
     if (_mipMaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }

@@ -2,6 +2,7 @@
 
 #include "platform/gpu/Atf.hpp"
 #include "platform/gpu/Device.hpp"
+#include "platform/gpu/FlatAreas.hpp"
 #include "platform/gpu/OpacityMap.hpp"
 
 #include <variant>
@@ -11,7 +12,7 @@ namespace platform::gpu {
 /// The texels behind textures. They wait in memory until there is a device, and are lost when that device ends.
 class Surface {
 public:
-    Surface(Bitmap bitmap, OpacityMap opacity, bool mipMaps);
+    Surface(Bitmap bitmap, OpacityMap opacity, FlatAreas flats, bool mipMaps);
     explicit Surface(AtfImage image);
     /// A transparent one, to draw into.
     Surface(int width, int height);
@@ -27,6 +28,8 @@ public:
     [[nodiscard]] int width() const { return _width; }
     [[nodiscard]] int height() const { return _height; }
     [[nodiscard]] const OpacityMap& opacity() const { return _opacity; }
+    /// Knows of none once anything is written.
+    [[nodiscard]] const FlatAreas& flats() const { return _flats; }
     [[nodiscard]] bool hasStraightAlpha() const { return _hasStraightAlpha; }
     [[nodiscard]] std::size_t bytes() const { return _bytes; }
     [[nodiscard]] static std::size_t totalBytes() { return _totalBytes; }
@@ -44,6 +47,7 @@ private:
     void uploadIfPossible();
     void upload();
     void allocate(const Device& device, std::span<const Pixel> pixels);
+    void writeTexels(const Rect& area, std::span<const Pixel> pixels);
     void setBytes(std::size_t bytes);
 
     int _width;
@@ -54,6 +58,7 @@ private:
     bool _hasStraightAlpha = false;
     bool _isDisposed = false;
     OpacityMap _opacity;
+    FlatAreas _flats;
     std::variant<std::monostate, Bitmap, AtfImage> _waiting;
     std::weak_ptr<Device> _device;
     unsigned _texture = 0;

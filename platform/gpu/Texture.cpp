@@ -20,8 +20,9 @@ Rect fractionsOf(const Rect& part, const Rect& whole) {
                            1 - (whole.bottom() - part.bottom()) / whole.height);
 }
 
-TexturePtr wholeOf(Bitmap bitmap, OpacityMap opacity, TextureOptions options) {
-    const auto surface = std::make_shared<Surface>(std::move(bitmap), std::move(opacity), options.mipMaps);
+TexturePtr wholeOf(Bitmap bitmap, OpacityMap opacity, FlatAreas flats, TextureOptions options) {
+    const auto surface =
+        std::make_shared<Surface>(std::move(bitmap), std::move(opacity), std::move(flats), options.mipMaps);
     return std::make_shared<Texture>(surface, options.scale);
 }
 
@@ -29,12 +30,13 @@ TexturePtr wholeOf(Bitmap bitmap, OpacityMap opacity, TextureOptions options) {
 
 TexturePtr Texture::fromBitmap(Bitmap bitmap, TextureOptions options) {
     OpacityMap opacity(bitmap);
-    return wholeOf(std::move(bitmap), std::move(opacity), options);
+    FlatAreas flats(bitmap, {});
+    return wholeOf(std::move(bitmap), std::move(opacity), std::move(flats), options);
 }
 
 TexturePtr Texture::fromPrepared(PreparedBitmap prepared, TextureOptions options) {
     prepared.room = {};
-    return wholeOf(std::move(prepared.bitmap), std::move(prepared.opacity), options);
+    return wholeOf(std::move(prepared.bitmap), std::move(prepared.opacity), std::move(prepared.flats), options);
 }
 
 Result<TexturePtr> Texture::fromAtf(ByteView data, TextureOptions options) {
@@ -90,6 +92,10 @@ const Rect& Texture::opaqueCore() const {
         _opaqueCore = fractionsOf(_surface->opacity().opaqueCore(_texels), _texels);
     }
     return *_opaqueCore;
+}
+
+std::optional<Pixel> Texture::flatColour() const {
+    return _surface->flats().colourWithin(_texels);
 }
 
 std::size_t Texture::totalBytes() {

@@ -60,6 +60,8 @@ public:
     [[nodiscard]] const Rect& texels() const { return _texels; }
     /// A large part of `trim` that is wholly opaque, as fractions of it; empty when there is none.
     [[nodiscard]] const Rect& opaqueCore() const;
+    /// The one premultiplied colour that drawing this texture can show, if the surface knows of one: see `FlatAreas`.
+    [[nodiscard]] std::optional<Pixel> flatColour() const;
     [[nodiscard]] Surface& surface() const { return *_surface; }
 
     /// The memory taken by the texels of all textures that are alive.

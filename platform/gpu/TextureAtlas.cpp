@@ -60,6 +60,16 @@ TexturePtr TextureAtlas::getTexture(std::string_view name) const {
     return found == _regions.end() ? nullptr : found->second.texture;
 }
 
+std::vector<Rect> TextureAtlas::areasUpTo(double side) const {
+    std::vector<Rect> areas;
+    for (const auto& [name, region] : _regions) {
+        if (region.shape.area.width <= side && region.shape.area.height <= side) {
+            areas.push_back(region.shape.area);
+        }
+    }
+    return areas;
+}
+
 std::vector<std::string> TextureAtlas::names(std::string_view prefix) const {
     std::vector<std::string> found;
     for (const auto& [name, region] : _regions) {

@@ -47,6 +47,8 @@ public:
     [[nodiscard]] TexturePtr getTexture(std::string_view name) const;
     /// The names that begin with `prefix`: shorter ones first, then alphabetically, so that "i2" precedes "i10".
     [[nodiscard]] std::vector<std::string> names(std::string_view prefix = {}) const;
+    /// Where the regions with no side longer than `side` lie on the page, in points.
+    [[nodiscard]] std::vector<Rect> areasUpTo(double side) const;
 
 private:
     struct Region {

@@ -119,6 +119,27 @@ TEST_F(Textures, PrefixListsRunInNumberOrderAcrossPages) {
     EXPECT_THAT(missingNames(platform::Missing::Texture), ElementsAre("paged/absent"));
 }
 
+TEST_F(Textures, ThePagesOfAnAtlasKnowWhichOfTheirSmallRegionsAreOneColour) {
+    Bitmap page(40, 40, 0xFF204060);
+    page.paste(Bitmap(14, 14, 0xFFFF0000), 20, 20); // 8 of the full-size page's pixels in its middle, with a ring
+    page.at(0, 39) = 0xFF000000;
+    files["f0HALF.png"] = codec::encodePng(page);
+    files["f0.xml"] = platform::toBytes("<atlas><region name='red' x='44' y='44' width='16' height='16'/>"
+                                        "<region name='edge' x='0' y='0' width='4' height='4'/>"
+                                        "<region name='corner' x='0' y='74' width='4' height='4'/>"
+                                        "<region name='large' x='40' y='40' width='36' height='36'/></atlas>");
+    TextureManager::addAtlas("flat", "f");
+    TextureManager::loadAtlas("flat");
+    Ticker::tick();
+    const auto colourOf = [](const char* name) {
+        return TextureManager::getTextureFromAtlasByName("flat", name)->flatColour();
+    };
+    EXPECT_EQ(colourOf("red"), 0xFFFF0000);
+    EXPECT_EQ(colourOf("edge"), 0xFF204060);
+    EXPECT_EQ(colourOf("corner"), std::nullopt) << "a texel of another colour within sampling's reach";
+    EXPECT_EQ(colourOf("large"), std::nullopt) << "too large to be looked at";
+}
+
 TEST_F(Textures, UnloadingAndReplacingFreeTexturesThatAreStillHeld) {
     TextureManager::loadAtlas("paged");
     Ticker::tick();
