@@ -2,6 +2,7 @@
 
 #include "game/Prelude.hpp"
 #include "platform/core/Bitmap.hpp"
+#include "platform/gpu/PreparedBitmap.hpp"
 
 #include <string_view>
 
@@ -15,5 +16,24 @@ namespace com::marrowjet::haf {
 [[nodiscard]] Result<Bitmap> readBuiltInPicture(std::string_view name);
 /// What `builtInPicture` gives for what was read, saying what went wrong.
 [[nodiscard]] Bitmap builtInPicture(std::string_view name, Result<Bitmap> read);
+
+/// Built-in pictures decoded, and readied for a texture, on workers before they are wanted, so that showing a large
+/// one costs the game's thread the upload alone. Each picture read serves one later `preparedBuiltInPicture`; those
+/// not taken go with their owner.
+class BuiltInPicturesAhead {
+public:
+    BuiltInPicturesAhead() = default;
+    BuiltInPicturesAhead(const BuiltInPicturesAhead&) = delete;
+    BuiltInPicturesAhead& operator=(const BuiltInPicturesAhead&) = delete;
+    ~BuiltInPicturesAhead();
+
+    void read(std::string_view name);
+
+private:
+    Lifetime _lifetime;
+};
+
+/// The picture that was read ahead, or else read now; empty when it cannot be read, as `builtInPicture`.
+[[nodiscard]] gpu::PreparedBitmap preparedBuiltInPicture(std::string_view name);
 
 } // namespace com::marrowjet::haf

@@ -13,8 +13,12 @@ constexpr Seconds SLIDE_TIME{0.4};
 
 } // namespace
 
+std::string_view IDCardOverlay::cardName(bool dodo) {
+    return dodo ? "dodo" : "pickaxe";
+}
+
 IDCardOverlay::IDCardOverlay(bool dodo, Callback onCloseCallback) : AbstractOverlay(std::move(onCloseCallback)) {
-    _idCard = add<gpu::Image>(gpu::Texture::fromBitmap(builtInPicture(dodo ? "dodo" : "pickaxe")));
+    _idCard = add<gpu::Image>(gpu::Texture::fromPrepared(preparedBuiltInPicture(cardName(dodo)), {}));
     _idCard->setPosition(STAGE.x, HIDDEN_Y);
 
     // Touches stop here wherever the card happens to be.

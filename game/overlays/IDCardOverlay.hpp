@@ -14,6 +14,9 @@ class IDCardOverlay : public AbstractOverlay {
 public:
     explicit IDCardOverlay(bool dodo = false, Callback onCloseCallback = {});
 
+    /// The built-in picture of a card; see `BuiltInPicturesAhead`.
+    [[nodiscard]] static std::string_view cardName(bool dodo);
+
 private:
     void slide(double y, Ease curve, Callback then);
     void release() override;

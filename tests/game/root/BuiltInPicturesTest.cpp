@@ -1,0 +1,42 @@
+#include "game/BuiltInPictures.hpp"
+
+#include "platform/core/Ticker.hpp"
+#include "tests/support/CapturedLines.hpp"
+
+#include <gtest/gtest.h>
+
+namespace com::marrowjet::haf {
+namespace {
+
+using platform::Ticker;
+
+TEST(BuiltInPictures, OneReadAheadServesAShowingAndAMissingOneIsNamedEitherWay) {
+    const Bitmap card = builtInPicture("dodo");
+    ASSERT_EQ(card.width(), 720);
+    {
+        BuiltInPicturesAhead ahead;
+        ahead.read("dodo");
+        ahead.read("dodo");
+        ahead.read("absent");
+        EXPECT_EQ(preparedBuiltInPicture("dodo").bitmap, card) << "asked for before its worker has answered";
+        Ticker::tick();
+        EXPECT_EQ(preparedBuiltInPicture("dodo").bitmap, card);
+        EXPECT_EQ(preparedBuiltInPicture("dodo").bitmap, card) << "when the one read ahead has been taken";
+
+        const test::CapturedLines lines;
+        EXPECT_TRUE(preparedBuiltInPicture("absent").bitmap.isEmpty());
+        EXPECT_TRUE(lines.mention("builtIn/absent.png"));
+    }
+    {
+        BuiltInPicturesAhead owner;
+        owner.read("pickaxe");
+    }
+    Ticker::tick();
+    const test::CapturedLines lines;
+    EXPECT_TRUE(preparedBuiltInPicture("absent").bitmap.isEmpty());
+    EXPECT_TRUE(lines.mention("builtIn/absent.png"));
+    EXPECT_EQ(preparedBuiltInPicture("pickaxe").bitmap, builtInPicture("pickaxe")) << "read by an owner that has gone";
+}
+
+} // namespace
+} // namespace com::marrowjet::haf
