@@ -27,6 +27,7 @@ constexpr Seconds BLOCK_ZOOM{0.2};
 
 void AbstractDigScreen::load() {
     _clipsAhead.keep(MUSEUM_CLIP); // for every set's display that the dig brings up
+    _clipsAhead.read(PANEL);
     AbstractMenuScreen::load();
 }
 

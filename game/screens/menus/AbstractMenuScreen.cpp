@@ -43,6 +43,7 @@ void AbstractMenuScreen::load() {
     for (const char* atlas : SHARED_ATLASES) {
         addAtlasToLoad(atlas, false);
     }
+    _clipsAhead.read(SCROLLER);
     FlAnScreen::load();
 }
 

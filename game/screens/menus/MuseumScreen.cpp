@@ -72,6 +72,7 @@ MuseumScreen::~MuseumScreen() = default;
 
 void MuseumScreen::load() {
     _clipsAhead.read(MUSEUM_CLIP);
+    _clipsAhead.read(LoadoutSlots::HIGHLIGHTS_CLIP);
     AbstractMenuScreen::load();
 }
 

@@ -22,7 +22,7 @@ constexpr int REFUSES_FRAME = 2;
 } // namespace
 
 LoadoutSlots::LoadoutSlots(MuseumBand& band)
-    : _band(band), _flAnPlayerHighlight(flan::clipAssetId("museumTargets"), "museumScreen", "trg") {
+    : _band(band), _flAnPlayerHighlight(flan::clipAssetId(HIGHLIGHTS_CLIP), "museumScreen", "trg") {
     for (const Rack& slots : {rack(false), rack(true)}) {
         for (std::size_t i = 0; i < slots.targets.size(); ++i) {
             if (MuseumPiece* const piece = band.piece(slots.loadout[i])) {

@@ -17,6 +17,9 @@ public:
     /// Takes the saved loadout out of the band. The museum screen's atlas must be loaded.
     explicit LoadoutSlots(MuseumBand& band);
 
+    /// The clip of the slots' highlights, which the screen reads ahead.
+    static constexpr const char* HIGHLIGHTS_CLIP = "museumTargets";
+
     /// The pieces in the slots, in screen coordinates.
     const std::shared_ptr<gpu::Sprite> selections = std::make_shared<gpu::Sprite>();
     [[nodiscard]] std::shared_ptr<gpu::DisplayObject> highlights() const { return _flAnPlayerHighlight.graphic; }
