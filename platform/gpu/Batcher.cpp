@@ -27,11 +27,8 @@ void Batcher::begin(const Target& target, bool inPasses) {
 
 void Batcher::add(const State& state, const Corners& corners, const PixelBox& bounds, Pass wanted) {
     const PixelBox cells = cellsUnder(bounds);
-    Turn earliest = lastTurnIn(cells);
-    if (_inPasses && !suits(earliest.pass, wanted)) {
-        earliest = {earliest.pass + 1, 0};
-        _lastPass = std::max(_lastPass, earliest.pass);
-    }
+    const Turn earliest = earliestFor(cells, wanted);
+    _lastPass = std::max(_lastPass, earliest.pass);
 
     Batch& batch = firstBatchFrom(earliest, state);
     batch.vertices.insert(batch.vertices.end(), corners.begin(), corners.end());
@@ -39,6 +36,10 @@ void Batcher::add(const State& state, const Corners& corners, const PixelBox& bo
     for (int row = cells.top; row < cells.bottom; ++row) {
         std::fill(_lastTurns[row].begin() + cells.left, _lastTurns[row].begin() + cells.right, batch.turn);
     }
+}
+
+bool Batcher::wouldJoin(const State& state, const PixelBox& bounds, Pass wanted) const {
+    return openBatchFrom(earliestFor(cellsUnder(bounds), wanted), state).has_value();
 }
 
 int Batcher::draw(Device& device) {
@@ -72,13 +73,26 @@ Batcher::Turn Batcher::lastTurnIn(const PixelBox& cells) const {
     return last;
 }
 
-Batcher::Batch& Batcher::firstBatchFrom(Turn earliest, const State& state) {
+Batcher::Turn Batcher::earliestFor(const PixelBox& cells, Pass wanted) const {
+    const Turn last = lastTurnIn(cells);
+    return _inPasses && !suits(last.pass, wanted) ? Turn{last.pass + 1, 0} : last;
+}
+
+std::optional<std::uint32_t> Batcher::openBatchFrom(Turn earliest, const State& state) const {
     const std::size_t mostQuads = _inPasses && isFast(earliest.pass) ? MOST_FAST_QUADS : Device::MAX_QUADS;
-    for (Batch& batch : std::span(_batches).first(_batchesInUse).subspan(earliest.batch)) {
+    for (std::uint32_t index = earliest.batch; index < _batchesInUse; ++index) {
+        const Batch& batch = _batches[index];
         if (batch.state == &state && batch.turn.pass == earliest.pass &&
             batch.vertices.size() < mostQuads * std::tuple_size_v<Corners>) {
-            return batch;
+            return index;
         }
+    }
+    return std::nullopt;
+}
+
+Batcher::Batch& Batcher::firstBatchFrom(Turn earliest, const State& state) {
+    if (const auto open = openBatchFrom(earliest, state)) {
+        return _batches[*open];
     }
     Batch& batch = _batchesInUse < _batches.size() ? _batches[_batchesInUse] : _batches.emplace_back();
     batch.turn = {earliest.pass, _batchesInUse++};

@@ -3,6 +3,8 @@
 #include "platform/gpu/Device.hpp"
 #include "platform/gpu/PixelBox.hpp"
 
+#include <optional>
+
 namespace platform::gpu {
 
 /// Sorts quads into few draw calls. A quad joins the first call that suits it and comes after all that it overlaps.
@@ -27,6 +29,8 @@ public:
     void begin(const Target& target, bool inPasses);
     /// From back to front. `bounds` must lie within the target, and `state` must last until `draw`.
     void add(const State& state, const Corners& corners, const PixelBox& bounds, Pass wanted);
+    /// Whether such a quad, added now, would join a call that has begun rather than begin one.
+    [[nodiscard]] bool wouldJoin(const State& state, const PixelBox& bounds, Pass wanted) const;
     /// Returns the number of draw calls.
     int draw(Device& device);
 
@@ -51,6 +55,10 @@ private:
 
     [[nodiscard]] PixelBox cellsUnder(const PixelBox& bounds) const;
     [[nodiscard]] Turn lastTurnIn(const PixelBox& cells) const;
+    /// The earliest place for a quad over those cells, in a pass that suits it.
+    [[nodiscard]] Turn earliestFor(const PixelBox& cells, Pass wanted) const;
+    /// The index of the first batch from `earliest` on that such a quad may join.
+    [[nodiscard]] std::optional<std::uint32_t> openBatchFrom(Turn earliest, const State& state) const;
     [[nodiscard]] Batch& firstBatchFrom(Turn earliest, const State& state);
 
     Target _target;

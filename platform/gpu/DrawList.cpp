@@ -13,6 +13,9 @@ constexpr double MAIN_MATERIAL = 0.45;
 /// What a single upright quad, such as a veil, must fill to begin a further pass.
 constexpr double LARGE_QUAD = 0.25;
 
+/// In pixels: a flat quad at least this large saves more than a draw call costs, so it is drawn as its colour anyway.
+constexpr int FLAT_WORTH_A_CALL = 128 * 128;
+
 /// A turned quad that shows in more boxes than these is drawn whole, as its pieces would cost more than they spare.
 constexpr std::size_t MOST_TURNED_PARTS = 8;
 
@@ -177,6 +180,12 @@ void DrawList::addTurned(const State& state, const Corners& corners, const Pixel
     _quads.push_back({corners, bounds, {}, indexOf(state), false});
 }
 
+void DrawList::addFlat(const State& flat, const Corners& corners, const State& textured, const Corners& texturedCorners,
+                       const PixelBox& box, const PixelBox& opaque) {
+    const std::size_t texturedState = box.area() < FLAT_WORTH_A_CALL ? indexOf(textured) : NO_STATE;
+    _quads.push_back({corners, box, opaque, indexOf(flat), true, texturedState, texturedCorners});
+}
+
 int DrawList::draw(Device& device, const Target& target) {
     if (_quads.empty()) {
         return 0;
@@ -232,11 +241,12 @@ void DrawList::batchVisibleParts(const Target& target, bool inPasses) {
     for (const Quad& quad : _quads) {
         _plainShares[quad.state] += isPlain(quad) ? quad.box.area() / targetArea : 0;
     }
-    const auto passFor = [&](const Quad& quad) {
+    const auto passFor = [&](const Quad& quad, std::size_t state) {
         if (!isPlain(quad)) {
             return Pass::Slow;
         }
-        const bool isMain = _plainShares[quad.state] >= MAIN_MATERIAL;
+        // A flat colour costs so little that it may go wherever the quads around it go.
+        const bool isMain = _plainShares[state] >= MAIN_MATERIAL || _states[state].material.surface == nullptr;
         if (quad.box.area() / targetArea >= LARGE_QUAD) {
             return Pass::Fast;
         }
@@ -247,14 +257,22 @@ void DrawList::batchVisibleParts(const Target& target, bool inPasses) {
     for (auto part = _visible.rbegin(); part != _visible.rend(); ++part) {
         const Quad& quad = *part->quad;
         const State& state = _states[quad.state];
+        const Pass pass = passFor(quad, quad.state);
+        if (quad.texturedState != NO_STATE && !_batcher.wouldJoin(state, part->box, pass)) {
+            const State& textured = _states[quad.texturedState];
+            if (const Pass texturedPass = passFor(quad, quad.texturedState);
+                _batcher.wouldJoin(textured, part->box, texturedPass)) {
+                _batcher.add(textured, cut(quad.texturedCorners, part->box), part->box, texturedPass);
+                continue;
+            }
+        }
         if (part->box == quad.box || quad.isUpright) {
-            _batcher.add(state, part->box == quad.box ? quad.corners : cut(quad.corners, part->box), part->box,
-                         passFor(quad));
+            _batcher.add(state, part->box == quad.box ? quad.corners : cut(quad.corners, part->box), part->box, pass);
             continue;
         }
         std::array<Corners, 3> pieces;
         for (const Corners& piece : std::span(pieces).first(piecesWithin(quad.corners, part->box, pieces))) {
-            _batcher.add(state, piece, part->box, passFor(quad));
+            _batcher.add(state, piece, part->box, pass);
         }
     }
 }

@@ -15,18 +15,27 @@ public:
     void addUpright(const State& state, const Corners& corners, const PixelBox& box, const PixelBox& opaque);
     /// A quad of any shape that touches no pixel outside `bounds`.
     void addTurned(const State& state, const Corners& corners, const PixelBox& bounds);
+    /// An upright quad of one colour, which `textured`, untinted, would show as well. A small one is drawn from its
+    /// texels where they can join a draw call that has begun and the colour cannot.
+    void addFlat(const State& flat, const Corners& corners, const State& textured, const Corners& texturedCorners,
+                 const PixelBox& box, const PixelBox& opaque);
 
     /// Draws the quads and forgets them. Returns the number of draw calls.
     int draw(Device& device, const Target& target);
     void clear();
 
 private:
+    static constexpr std::size_t NO_STATE = SIZE_MAX;
+
     struct Quad {
         Corners corners;
         PixelBox box;
         PixelBox opaque;
         std::size_t state;
         bool isUpright;
+        /// Of the same picture drawn from its texels, for a flat one.
+        std::size_t texturedState = NO_STATE;
+        Corners texturedCorners{};
     };
 
     /// A quad, or as much of an upright one as can be seen in one box.

@@ -122,7 +122,8 @@ void Painter::drawQuad(const Texture& texture, const Matrix& matrix, const QuadS
     const Tint tint = premultipliedTint(style.colour, style.alpha);
     if (const auto colour =
             _colours == nullptr && liesInUnitSquare(style.texCoords) ? texture.flatColour() : std::nullopt) {
-        drawFlat(place, multiplied(tint, *colour), blend);
+        const bool mayBeSampled = tint == NO_TINT && blend == Blend::Over && style.texCoords == WHOLE_TEXTURE;
+        drawFlat(place, multiplied(tint, *colour), blend, mayBeSampled ? &surface : nullptr, source);
         return;
     }
     const Material material{&surface, blend, _colours};
@@ -153,7 +154,7 @@ void Painter::drawQuad(const Texture& texture, const Matrix& matrix, const QuadS
 }
 
 // The picture is one colour, so the tint alone gives it, and a texture need not be read.
-void Painter::drawFlat(const Matrix& place, Tint colour, Blend blend) {
+void Painter::drawFlat(const Matrix& place, Tint colour, Blend blend, Surface* surface, const Matrix& source) {
     const bool isOpaque = colour[3] == 0xFF;
     if (blend != Blend::Replace && colour == Tint{}) {
         return; // It shows nothing.
@@ -168,8 +169,20 @@ void Painter::drawFlat(const Matrix& place, Tint colour, Blend blend) {
         return;
     }
     const PixelBox box = pixelsOf(place.apply(UNIT_SQUARE));
+    const std::optional<Matrix> fromPixels = place.inverse();
+    if (box.isEmpty() || !fromPixels) {
+        return;
+    }
     const bool hides = material.blend == Blend::Replace && box.area() >= Cover::SMALLEST_AREA;
-    addUpright(material, box, {}, colour, hides ? box : PixelBox{});
+    const TexCoords corners = cornersOf(box.rect());
+    const Corners flat = verticesOf(corners, Matrix{}, corners, Matrix{}, colour);
+    const DrawList::State state{material, pixelsOf(clip())};
+    if (surface == nullptr) {
+        _list.addUpright(state, flat, box, hides ? box : PixelBox{});
+        return;
+    }
+    const Corners sampled = verticesOf(corners, Matrix{}, corners, fromPixels->then(source), NO_TINT);
+    _list.addFlat(state, flat, {{surface, Blend::Over}, state.clip}, sampled, box, hides ? box : PixelBox{});
 }
 
 void Painter::drawLayer(const Material& material, const Rect& area, std::uint32_t tint, double alpha) {

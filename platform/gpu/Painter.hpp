@@ -73,8 +73,9 @@ private:
     void setState(const State& state);
     void drawMasked(DisplayObject& object, const Matrix& matrix, double alpha);
     void drawFiltered(DisplayObject& object, const Matrix& matrix, double alpha);
-    /// A quad of one colour, premultiplied; `place` leads from the unit square to the target.
-    void drawFlat(const Matrix& place, Tint colour, Blend blend);
+    /// A quad of one colour, premultiplied; `place` leads from the unit square to the target. Unless null, `surface`
+    /// shows the same colour where `source` leads from the unit square.
+    void drawFlat(const Matrix& place, Tint colour, Blend blend, Surface* surface, const Matrix& source);
     /// `source` maps the target's pixels to fractions of the surface; `opaque` is a part of `box`.
     void addUpright(const Material& material, const PixelBox& box, const Matrix& source, Tint tint,
                     const PixelBox& opaque = {});

@@ -110,6 +110,28 @@ TEST_F(FlatDrawing, LooksAsItsSampledTexelsDo) {
     EXPECT_GT(drawCalls[0], drawCalls[1]) << "flat colours take a call of their own";
 }
 
+// Between two quads of its page, a small flat one would split their call in three.
+TEST_F(FlatDrawing, ASmallOneAmongItsPagesQuadsIsDrawnFromItsTexelsAndALargeOneAsItsColour) {
+    host.stage().resize(400, 400);
+    const auto atlas = Texture::fromPrepared(PreparedBitmap(page(), CANDIDATES), {});
+    const auto sandwich = [&](double flatScale) {
+        root.removeChildren();
+        const auto below = root.add<Image>(atlas->region({20, 20, 18, 18}));
+        below->setScale(4);
+        const auto flat = root.add<Image>(atlas->region({10, 10, 4, 4}));
+        flat->setPosition(10, 10);
+        flat->setScale(flatScale);
+        const auto above = root.add<Image>(atlas->region({20, 20, 18, 18}));
+        above->setPosition(20, 20);
+        above->setScale(4);
+        const Bitmap frame = host.capture();
+        EXPECT_THAT(frame.at(12, 12), IsColour(0xFF5D7C97)) << "teal over sand, at " << flatScale;
+        return display.drawCalls();
+    };
+    EXPECT_EQ(sandwich(5), 1);
+    EXPECT_EQ(sandwich(40), 3);
+}
+
 TEST_F(FlatDrawing, FlatColoursOfAnyPageShareOneCallAnOpaqueOneIsNotBlendedAndAnEmptyOneCostsNone) {
     addBlock(root, {0, 0, 50, 50}, 0x80FF0000);
     addBlock(root, {30, 30, 50, 50}, 0x8000FF00)->setRotation(0.3);
