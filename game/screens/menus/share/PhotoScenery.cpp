@@ -2,6 +2,7 @@
 
 #include "framework/assets/AssetManager.hpp"
 #include "framework/utils/StringUtils.hpp"
+#include "platform/core/Background.hpp"
 
 namespace com::marrowjet::haf {
 namespace {
@@ -52,13 +53,30 @@ void PhotoScenery::loadPictures() {
 }
 
 void PhotoScenery::onLoad(const assets::ImageList& images) {
+    // Readying a picture of this size for a texture takes milliseconds, so a worker does that too.
+    const auto prepare = [images] {
+        std::vector<std::optional<gpu::PreparedBitmap>> prepared;
+        for (const Layer& layer : LAYERS) {
+            const auto loaded = images.find(layer.instance);
+            prepared.push_back(loaded == images.end() || !loaded->second
+                                   ? std::nullopt
+                                   : std::optional(gpu::PreparedBitmap(loaded->second->bitmap)));
+        }
+        return prepared;
+    };
+    platform::Background::run(_loading, prepare, [this](std::vector<std::optional<gpu::PreparedBitmap>> prepared) {
+        placePictures(std::move(prepared));
+    });
+}
+
+void PhotoScenery::placePictures(std::vector<std::optional<gpu::PreparedBitmap>> prepared) {
     _loadingTextures = false;
-    for (const Layer& layer : LAYERS) {
-        const auto loaded = images.find(layer.instance);
-        if (loaded == images.end() || !loaded->second) {
+    for (std::size_t index = 0; index < LAYERS.size(); ++index) {
+        const Layer& layer = LAYERS[index];
+        if (!prepared[index]) {
             continue;
         }
-        const auto picture = std::make_shared<gpu::Image>(gpu::Texture::fromBitmap(loaded->second->bitmap));
+        const auto picture = std::make_shared<gpu::Image>(gpu::Texture::fromPrepared(*std::move(prepared[index]), {}));
         picture->setPosition(PICTURE_CORNER);
         picture->setScale(PICTURE_SCALE);
         _photo.addChildAt(picture, layer.isInFront ? _photo.numChildren() : 0);

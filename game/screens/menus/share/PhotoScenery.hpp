@@ -4,6 +4,7 @@
 #include "framework/flan/player/FlAnPlayer.hpp"
 #include "game/Prelude.hpp"
 #include "platform/gpu/Image.hpp"
+#include "platform/gpu/PreparedBitmap.hpp"
 #include "platform/gpu/Sprite.hpp"
 
 namespace com::marrowjet::haf {
@@ -30,6 +31,7 @@ public:
 private:
     void disposePictures();
     void onLoad(const assets::ImageList& images);
+    void placePictures(std::vector<std::optional<gpu::PreparedBitmap>> prepared);
 
     flan::FlAnPlayer& _player;
     gpu::Sprite& _photo;
