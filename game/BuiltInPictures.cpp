@@ -16,9 +16,10 @@ std::string idOf(std::string_view name) {
 
 /// A picture asked for ahead: waiting for its worker until `picture` is there.
 struct Ahead {
-    const BuiltInPicturesAhead* owner;
+    BuiltInPicturesAhead* owner;
     std::string name;
     std::optional<Result<gpu::PreparedBitmap>> picture;
+    bool isKept;
 };
 
 std::vector<Ahead>& picturesAhead() {
@@ -52,13 +53,21 @@ BuiltInPicturesAhead::~BuiltInPicturesAhead() {
 }
 
 void BuiltInPicturesAhead::read(std::string_view name) {
+    read(name, false);
+}
+
+void BuiltInPicturesAhead::keep(std::string_view name) {
+    read(name, true);
+}
+
+void BuiltInPicturesAhead::read(std::string_view name, bool isKept) {
     const auto isThis = [this, name = std::string(name)](const Ahead& ahead) {
         return ahead.owner == this && ahead.name == name;
     };
     if (std::ranges::any_of(picturesAhead(), isThis)) {
         return;
     }
-    picturesAhead().push_back({this, std::string(name), std::nullopt});
+    picturesAhead().push_back({this, std::string(name), std::nullopt, isKept});
     const auto prepare = [name = std::string(name)]() -> Result<gpu::PreparedBitmap> {
         Result<Bitmap> read = readBuiltInPicture(name);
         if (!read) {
@@ -82,7 +91,11 @@ gpu::PreparedBitmap preparedBuiltInPicture(std::string_view name) {
         return gpu::PreparedBitmap(builtInPicture(name));
     }
     Result<gpu::PreparedBitmap> picture = *std::move(found->picture);
+    BuiltInPicturesAhead* const owner = found->isKept ? found->owner : nullptr;
     ahead.erase(found);
+    if (owner != nullptr) {
+        owner->keep(name);
+    }
     if (!picture) {
         return gpu::PreparedBitmap(builtInPicture(name, picture.error()));
     }

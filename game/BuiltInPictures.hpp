@@ -27,9 +27,14 @@ public:
     BuiltInPicturesAhead& operator=(const BuiltInPicturesAhead&) = delete;
     ~BuiltInPicturesAhead();
 
+    /// Reading one that is read already, or on its way, changes nothing.
     void read(std::string_view name);
+    /// The same, and again whenever it has been taken, for as long as this lives: for a picture shown again and again.
+    void keep(std::string_view name);
 
 private:
+    void read(std::string_view name, bool isKept);
+
     Lifetime _lifetime;
 };
 

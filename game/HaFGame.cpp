@@ -19,6 +19,7 @@
 #include "game/audio/HaFMusic.hpp"
 #include "game/game/data/CatalogueFile.hpp"
 #include "game/game/data/GameData.hpp"
+#include "game/overlays/IDCardOverlay.hpp"
 #include "game/screens/TitleScreenFlAn.hpp"
 #include "platform/codec/Png.hpp"
 #include "platform/host/Stage.hpp"
@@ -125,6 +126,9 @@ void HaFGame::firstScreen() {
     // Pages that come again and again over any screen, from atlases that the title keeps loaded for good.
     for (const char* page : {"helpScreen", "boneInfo"}) {
         _keptClips.keep(page);
+    }
+    for (const bool dodo : {true, false}) {
+        _cards.keep(IDCardOverlay::cardName(dodo));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/base/GpuGameBase.hpp"
 #include "framework/flan/export/ClipsAhead.hpp"
+#include "game/BuiltInPictures.hpp"
 #include "game/Prelude.hpp"
 
 namespace com::marrowjet::haf {
@@ -36,6 +37,8 @@ private:
     static void postStatus(std::string_view text);
 
     flan::ClipsAhead _keptClips;
+    /// A card is a large picture: decoded in the tick that opens it, it would hold that tick up.
+    BuiltInPicturesAhead _cards;
 };
 
 } // namespace com::marrowjet::haf

@@ -6,7 +6,6 @@
 #include "framework/texture/TextureManager.hpp"
 #include "game/HaFConfig.hpp"
 #include "game/game/data/GameData.hpp"
-#include "game/overlays/IDCardOverlay.hpp"
 #include "game/screens/menus/ButtonFrames.hpp"
 
 #include <utility>
@@ -62,9 +61,6 @@ void AbstractMenuScreen::enterStart(AbstractScreen* oldScreen) {
     _menuBGScrollFlAnPlayer->graphic->setScale(SCROLLER_SCALE);
     graphic->addChildAt(_menuBGScrollFlAnPlayer->graphic, 0);
     _menuBGScrollFlAnPlayer->render();
-    for (const bool dodo : {true, false}) {
-        _cardsAhead.read(IDCardOverlay::cardName(dodo));
-    }
 
     // Not every menu has these four.
     _flAnPlayer->setVisibleByID(shouldShowEarn, _flAnPlayer->findPathID("earnBtn"));

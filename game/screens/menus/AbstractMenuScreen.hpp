@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/screens/FlAnScreen.hpp"
-#include "game/BuiltInPictures.hpp"
 #include "game/overlays/ErrorOverlay.hpp"
 #include "game/overlays/LoggingInOverlay.hpp"
 #include "game/overlays/SuggestionOverlay.hpp"
@@ -120,8 +119,6 @@ private:
     void onEarnStep(bool& thisStep, bool& otherStep);
 
     ModalOverlays _overlays;
-    /// A card is a large picture: decoded in the tick that opens it, it would hold that tick up.
-    BuiltInPicturesAhead _cardsAhead;
     std::shared_ptr<LoggingInOverlay> _loggingInOverlay;
     bool _wasClickEnabled = true;
     std::unique_ptr<flan::FlAnPlayer> _menuBGScrollFlAnPlayer;

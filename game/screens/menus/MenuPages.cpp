@@ -54,7 +54,6 @@ void AbstractMenuScreen::showBoneInfo() {
 
 void AbstractMenuScreen::showIDCard(bool dodo) {
     openOverlay(std::make_shared<IDCardOverlay>(dodo), Card);
-    _cardsAhead.read(IDCardOverlay::cardName(dodo)); // for the next time
 }
 
 void AbstractMenuScreen::showSuggestion(SuggestionOverlay::Page page, Callback onAgree) {

@@ -10,7 +10,7 @@ namespace {
 
 using platform::Ticker;
 
-TEST(BuiltInPictures, OneReadAheadServesAShowingAndAMissingOneIsNamedEitherWay) {
+TEST(BuiltInPictures, OneReadAheadServesAShowingAKeptOneServesEveryOneAndAMissingOneIsNamedEitherWay) {
     const Bitmap card = builtInPicture("dodo");
     ASSERT_EQ(card.width(), 720);
     {
@@ -30,6 +30,12 @@ TEST(BuiltInPictures, OneReadAheadServesAShowingAndAMissingOneIsNamedEitherWay) 
     {
         BuiltInPicturesAhead owner;
         owner.read("pickaxe");
+        owner.keep("dodo");
+        Ticker::tick();
+        for (int showing = 0; showing < 3; ++showing) {
+            EXPECT_EQ(preparedBuiltInPicture("dodo").bitmap, card) << "a kept one is read again once taken";
+            Ticker::tick();
+        }
     }
     Ticker::tick();
     const test::CapturedLines lines;
