@@ -11,7 +11,7 @@
 namespace platform::gpu {
 
 /// Which small areas of a picture are one colour as far as smooth sampling over them reaches, so that they can be
-/// drawn as that colour without reading a texel: software GL fills a colour three times as fast as it stretches a
+/// drawn as that colour without reading a texel: software GL fills a colour several times as fast as it stretches a
 /// texture. Pictures keep flat fills as a few texels stretched, so such areas are common. Any thread may make one.
 class FlatAreas {
 public:
