@@ -19,7 +19,6 @@ struct Ahead {
     BuiltInPicturesAhead* owner;
     std::string name;
     std::optional<Result<gpu::PreparedBitmap>> picture;
-    bool isKept;
 };
 
 std::vector<Ahead>& picturesAhead() {
@@ -52,22 +51,14 @@ BuiltInPicturesAhead::~BuiltInPicturesAhead() {
     std::erase_if(picturesAhead(), [this](const Ahead& ahead) { return ahead.owner == this; });
 }
 
-void BuiltInPicturesAhead::read(std::string_view name) {
-    read(name, false);
-}
-
 void BuiltInPicturesAhead::keep(std::string_view name) {
-    read(name, true);
-}
-
-void BuiltInPicturesAhead::read(std::string_view name, bool isKept) {
     const auto isThis = [this, name = std::string(name)](const Ahead& ahead) {
         return ahead.owner == this && ahead.name == name;
     };
     if (std::ranges::any_of(picturesAhead(), isThis)) {
         return;
     }
-    picturesAhead().push_back({this, std::string(name), std::nullopt, isKept});
+    picturesAhead().push_back({this, std::string(name), std::nullopt});
     const auto prepare = [name = std::string(name)]() -> Result<gpu::PreparedBitmap> {
         Result<Bitmap> read = readBuiltInPicture(name);
         if (!read) {
@@ -91,11 +82,9 @@ gpu::PreparedBitmap preparedBuiltInPicture(std::string_view name) {
         return gpu::PreparedBitmap(builtInPicture(name));
     }
     Result<gpu::PreparedBitmap> picture = *std::move(found->picture);
-    BuiltInPicturesAhead* const owner = found->isKept ? found->owner : nullptr;
+    BuiltInPicturesAhead* const owner = found->owner;
     ahead.erase(found);
-    if (owner != nullptr) {
-        owner->keep(name);
-    }
+    owner->keep(name); // for the next showing
     if (!picture) {
         return gpu::PreparedBitmap(builtInPicture(name, picture.error()));
     }

@@ -18,8 +18,8 @@ namespace com::marrowjet::haf {
 [[nodiscard]] Bitmap builtInPicture(std::string_view name, Result<Bitmap> read);
 
 /// Built-in pictures decoded, and readied for a texture, on workers before they are wanted, so that showing a large
-/// one costs the game's thread the upload alone. Each picture read serves one later `preparedBuiltInPicture`; those
-/// not taken go with their owner.
+/// one costs the game's thread the upload alone. Each picture read serves one later `preparedBuiltInPicture`, and is
+/// then read again; those not taken go with their owner.
 class BuiltInPicturesAhead {
 public:
     BuiltInPicturesAhead() = default;
@@ -27,14 +27,10 @@ public:
     BuiltInPicturesAhead& operator=(const BuiltInPicturesAhead&) = delete;
     ~BuiltInPicturesAhead();
 
-    /// Reading one that is read already, or on its way, changes nothing.
-    void read(std::string_view name);
-    /// The same, and again whenever it has been taken, for as long as this lives: for a picture shown again and again.
+    /// Keeping one that is kept already changes nothing.
     void keep(std::string_view name);
 
 private:
-    void read(std::string_view name, bool isKept);
-
     Lifetime _lifetime;
 };
 
