@@ -125,9 +125,9 @@ std::vector<std::string> TextureAtlasData::pageFilenames() const {
 }
 
 std::vector<Rect> TextureAtlasData::flatCandidates(std::size_t page) const {
-    // At no variant are more texels looked at than at full size.
-    const double mostPoints = gpu::FlatAreas::MOST_TEXELS / (TextureManager::scale * scale());
-    return _pages[page].atlas.areasUpTo(mostPoints);
+    // Those that are small enough, in texels of the variant being loaded, for the page to look at.
+    const double texelsPerPoint = TextureManager::scale * scale() * localScale();
+    return _pages[page].atlas.areasUpTo(gpu::FlatAreas::MOST_TEXELS / texelsPerPoint);
 }
 
 void TextureAtlasData::onLoaded() {
