@@ -3,13 +3,16 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <atomic>
+#include <mutex>
 #include <set>
 
 namespace platform {
 namespace {
 
-bool isVerboseOn = false;
+std::atomic<bool> isVerboseOn = false;
 Diagnostics::Sink currentSink;
+std::mutex writing;
 
 std::set<std::string, std::less<>>& missingOf(Missing kind) {
     static std::array<std::set<std::string, std::less<>>, 3> names;
@@ -31,10 +34,12 @@ bool Diagnostics::isVerbose() {
 }
 
 void Diagnostics::setSink(Sink sink) {
+    const std::scoped_lock lock(writing);
     currentSink = std::move(sink);
 }
 
 void Diagnostics::write(std::string_view line) {
+    const std::scoped_lock lock(writing);
     if (currentSink) {
         currentSink(line);
     } else {

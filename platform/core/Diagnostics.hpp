@@ -38,6 +38,7 @@ public:
     [[nodiscard]] static bool isVerbose();
     /// An empty sink means standard error again.
     static void setSink(Sink sink);
+    /// Any thread may write, as workers do when they read files; the sink is called by one at a time.
     static void write(std::string_view line);
 };
 
