@@ -84,7 +84,7 @@ void useColourMatrix(const ColourMatrix& rows, GLint weightsLocation, GLint offs
 }
 
 unsigned featuresOf(const Material& material, bool tinted) {
-    if (material.surface == nullptr) {
+    if (material.isFlat()) {
         return shaders::FLAT;
     }
     return (tinted ? shaders::TINT : 0) | (material.surface->hasStraightAlpha() ? shaders::STRAIGHT_ALPHA : 0) |
@@ -203,7 +203,7 @@ void Device::useMaterial(const Target& target, const Material& material, bool ti
         material.mask->bind();
     }
     glActiveTexture(GL_TEXTURE0);
-    if (material.surface != nullptr) {
+    if (!material.isFlat()) {
         material.surface->bind();
     }
     useBlend(material.blend);

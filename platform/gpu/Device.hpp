@@ -40,6 +40,7 @@ struct Material {
     Point blurStep;
     double strength = 1;
 
+    [[nodiscard]] bool isFlat() const { return surface == nullptr; }
     bool operator==(const Material&) const = default;
 };
 

@@ -26,7 +26,7 @@ constexpr std::size_t MOST_SHOWN_PARTS = 48;
 
 /// Whether drawing nothing where the picture is wholly transparent changes nothing.
 bool mayLeaveOutTheEmpty(const Material& material) {
-    return material.surface != nullptr && material.blend != Blend::Replace && material.colours == nullptr &&
+    return !material.isFlat() && material.blend != Blend::Replace && material.colours == nullptr &&
            material.blurStep == Point{} && material.surface->opacity().knowsBlocks();
 }
 
@@ -234,8 +234,7 @@ void DrawList::batchVisibleParts(const Target& target, bool inPasses) {
     const double targetArea = target.width * target.height;
     // A flat colour takes a path as fast, whatever its tint.
     const auto isPlain = [this](const Quad& quad) {
-        const bool isFlat = _states[quad.state].material.surface == nullptr;
-        return quad.isUpright && (isFlat || quad.corners.front().rgba == NO_TINT);
+        return quad.isUpright && (_states[quad.state].material.isFlat() || quad.corners.front().rgba == NO_TINT);
     };
     _plainShares.assign(_states.size(), 0);
     for (const Quad& quad : _quads) {
@@ -246,7 +245,7 @@ void DrawList::batchVisibleParts(const Target& target, bool inPasses) {
             return Pass::Slow;
         }
         // A flat colour costs so little that it may go wherever the quads around it go.
-        const bool isMain = _plainShares[state] >= MAIN_MATERIAL || _states[state].material.surface == nullptr;
+        const bool isMain = _plainShares[state] >= MAIN_MATERIAL || _states[state].material.isFlat();
         if (quad.box.area() / targetArea >= LARGE_QUAD) {
             return Pass::Fast;
         }
