@@ -30,16 +30,17 @@ void Batcher::add(const State& state, const Corners& corners, const PixelBox& bo
     const Turn earliest = earliestFor(cells, wanted);
     _lastPass = std::max(_lastPass, earliest.pass);
 
-    Batch& batch = firstBatchFrom(earliest, state);
+    const bool tinted = corners.front().rgba != NO_TINT;
+    Batch& batch = firstBatchFrom(earliest, state, tinted);
+    batch.tinting.add(corners.front().rgba, batch.vertices.empty());
     batch.vertices.insert(batch.vertices.end(), corners.begin(), corners.end());
-    batch.isTinted = batch.isTinted || corners.front().rgba != NO_TINT;
     for (int row = cells.top; row < cells.bottom; ++row) {
         std::fill(_lastTurns[row].begin() + cells.left, _lastTurns[row].begin() + cells.right, batch.turn);
     }
 }
 
 bool Batcher::wouldJoin(const State& state, const PixelBox& bounds, Pass wanted) const {
-    return openBatchFrom(earliestFor(cellsUnder(bounds), wanted), state).has_value();
+    return openBatchFrom(earliestFor(cellsUnder(bounds), wanted), state, false).has_value();
 }
 
 int Batcher::draw(Device& device) {
@@ -50,7 +51,7 @@ int Batcher::draw(Device& device) {
         }
         for (const Batch& batch : std::span(_batches).first(_batchesInUse)) {
             if (batch.turn.pass == pass) {
-                device.draw(_target, batch.state->clip.rect(), batch.state->material, batch.vertices, batch.isTinted);
+                device.draw(_target, batch.state->clip.rect(), batch.state->material, batch.vertices, batch.tinting);
                 ++drawCalls;
             }
         }
@@ -78,11 +79,14 @@ Batcher::Turn Batcher::earliestFor(const PixelBox& cells, Pass wanted) const {
     return _inPasses && !suits(last.pass, wanted) ? Turn{last.pass + 1, 0} : last;
 }
 
-std::optional<std::uint32_t> Batcher::openBatchFrom(Turn earliest, const State& state) const {
+std::optional<std::uint32_t> Batcher::openBatchFrom(Turn earliest, const State& state, bool tinted) const {
     const std::size_t mostQuads = _inPasses && isFast(earliest.pass) ? MOST_FAST_QUADS : Device::MAX_QUADS;
+    // One tinted quad would take all the others of its call off the fast path. A flat colour is its tint.
+    const bool keepsTintApart = _inPasses && !state.material.isFlat();
     for (std::uint32_t index = earliest.batch; index < _batchesInUse; ++index) {
         const Batch& batch = _batches[index];
         if (batch.state == &state && batch.turn.pass == earliest.pass &&
+            (!keepsTintApart || batch.tinting.isNone() != tinted) &&
             batch.vertices.size() < mostQuads * std::tuple_size_v<Corners>) {
             return index;
         }
@@ -90,15 +94,15 @@ std::optional<std::uint32_t> Batcher::openBatchFrom(Turn earliest, const State& 
     return std::nullopt;
 }
 
-Batcher::Batch& Batcher::firstBatchFrom(Turn earliest, const State& state) {
-    if (const auto open = openBatchFrom(earliest, state)) {
+Batcher::Batch& Batcher::firstBatchFrom(Turn earliest, const State& state, bool tinted) {
+    if (const auto open = openBatchFrom(earliest, state, tinted)) {
         return _batches[*open];
     }
     Batch& batch = _batchesInUse < _batches.size() ? _batches[_batchesInUse] : _batches.emplace_back();
     batch.turn = {earliest.pass, _batchesInUse++};
     batch.state = &state;
     batch.vertices.clear();
-    batch.isTinted = false;
+    batch.tinting = {};
     return batch;
 }
 

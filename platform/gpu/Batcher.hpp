@@ -11,7 +11,7 @@ namespace platform::gpu {
 ///
 /// Software GL has a fast path for upright, untinted quads, but takes it only in those tiles of the target where
 /// nothing else is waiting to be drawn. So the calls are grouped into passes, fast and slow by turns, and each pass is
-/// sent off by itself.
+/// sent off by itself; and a call holds tinted or untinted quads, not both.
 class Batcher {
 public:
     /// What the quads of one draw call share.
@@ -29,7 +29,7 @@ public:
     void begin(const Target& target, bool inPasses);
     /// From back to front. `bounds` must lie within the target, and `state` must last until `draw`.
     void add(const State& state, const Corners& corners, const PixelBox& bounds, Pass wanted);
-    /// Whether such a quad, added now, would join a call that has begun rather than begin one.
+    /// Whether such an untinted quad, added now, would join a call that has begun rather than begin one.
     [[nodiscard]] bool wouldJoin(const State& state, const PixelBox& bounds, Pass wanted) const;
     /// Returns the number of draw calls.
     int draw(Device& device);
@@ -48,7 +48,7 @@ private:
         Turn turn;
         const State* state = nullptr;
         std::vector<Vertex> vertices;
-        bool isTinted = false;
+        Tinting tinting;
     };
 
     static constexpr int GRID_SIDE = 64;
@@ -58,8 +58,8 @@ private:
     /// The earliest place for a quad over those cells, in a pass that suits it.
     [[nodiscard]] Turn earliestFor(const PixelBox& cells, Pass wanted) const;
     /// The index of the first batch from `earliest` on that such a quad may join.
-    [[nodiscard]] std::optional<std::uint32_t> openBatchFrom(Turn earliest, const State& state) const;
-    [[nodiscard]] Batch& firstBatchFrom(Turn earliest, const State& state);
+    [[nodiscard]] std::optional<std::uint32_t> openBatchFrom(Turn earliest, const State& state, bool tinted) const;
+    [[nodiscard]] Batch& firstBatchFrom(Turn earliest, const State& state, bool tinted);
 
     Target _target;
     bool _inPasses = false;

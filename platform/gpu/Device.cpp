@@ -19,6 +19,7 @@ struct Device::Program {
     GLint colourWeights;
     GLint colourOffset;
     GLint blur;
+    GLint soleTint;
 };
 
 namespace {
@@ -83,11 +84,12 @@ void useColourMatrix(const ColourMatrix& rows, GLint weightsLocation, GLint offs
     glUniform4f(offsetLocation, rows[4], rows[9], rows[14], rows[19]);
 }
 
-unsigned featuresOf(const Material& material, bool tinted) {
+unsigned featuresOf(const Material& material, const Tinting& tinting) {
     if (material.isFlat()) {
         return shaders::FLAT;
     }
-    return (tinted ? shaders::TINT : 0) | (material.surface->hasStraightAlpha() ? shaders::STRAIGHT_ALPHA : 0) |
+    const unsigned tint = tinting.varies ? shaders::TINT : tinting.isNone() ? 0 : shaders::SOLE_TINT;
+    return tint | (material.surface->hasStraightAlpha() ? shaders::STRAIGHT_ALPHA : 0) |
            (material.colours != nullptr ? shaders::COLOUR_MATRIX : 0) | (material.mask != nullptr ? shaders::MASK : 0) |
            (material.blurStep != Point{} ? shaders::BLUR : 0);
 }
@@ -147,8 +149,8 @@ void Device::clear(const Target& target, const Rect& clip, Pixel colour) {
 }
 
 void Device::draw(const Target& target, const Rect& clip, const Material& material, std::span<const Vertex> vertices,
-                  bool tinted) {
-    useMaterial(target, material, tinted);
+                  const Tinting& tinting) {
+    useMaterial(target, material, tinting);
     aimAt(target, clip);
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
@@ -192,12 +194,12 @@ const Device::Program& Device::program(unsigned features) {
     const auto uniform = [name](const char* variable) { return glGetUniformLocation(name, variable); };
     glUseProgram(name);
     glUniform1i(uniform("mask"), 1);
-    _programs.push_back(
-        {features, name, uniform("projection"), uniform("colourWeights"), uniform("colourOffset"), uniform("blur")});
+    _programs.push_back({features, name, uniform("projection"), uniform("colourWeights"), uniform("colourOffset"),
+                         uniform("blur"), uniform("soleTint")});
     return _programs.back();
 }
 
-void Device::useMaterial(const Target& target, const Material& material, bool tinted) {
+void Device::useMaterial(const Target& target, const Material& material, const Tinting& tinting) {
     if (material.mask != nullptr) {
         glActiveTexture(GL_TEXTURE1);
         material.mask->bind();
@@ -208,13 +210,18 @@ void Device::useMaterial(const Target& target, const Material& material, bool ti
     }
     useBlend(material.blend);
 
-    const Program& shader = program(featuresOf(material, tinted));
+    const unsigned features = featuresOf(material, tinting);
+    const Program& shader = program(features);
     const float down = target.bottomUp ? -1 : 1;
     glUseProgram(shader.name);
     glUniform4f(shader.projection, 2.0F / static_cast<float>(target.width),
                 down * 2 / static_cast<float>(target.height), -1, -down);
     glUniform3f(shader.blur, static_cast<float>(material.blurStep.x), static_cast<float>(material.blurStep.y),
                 static_cast<float>(material.strength));
+    if ((features & shaders::SOLE_TINT) != 0) {
+        const auto [red, green, blue, alpha] = tinting.shared;
+        glUniform4f(shader.soleTint, red / 255.0F, green / 255.0F, blue / 255.0F, alpha / 255.0F);
+    }
     if (material.colours != nullptr) {
         useColourMatrix(*material.colours, shader.colourWeights, shader.colourOffset);
     }

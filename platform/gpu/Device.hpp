@@ -23,6 +23,19 @@ struct Vertex {
     Tint rgba;
 };
 
+/// How the quads of one draw call are tinted.
+struct Tinting {
+    bool varies = false;   ///< From quad to quad.
+    Tint shared = NO_TINT; ///< Unless it varies, the tint of every quad.
+
+    /// Takes in one more quad.
+    void add(const Tint& tint, bool isFirst) {
+        varies = !isFirst && (varies || tint != shared);
+        shared = isFirst ? tint : shared;
+    }
+    [[nodiscard]] bool isNone() const { return !varies && shared == NO_TINT; }
+};
+
 /// Of a quad, in the order of `TexCoords`.
 using Corners = std::array<Vertex, 4>;
 
@@ -76,9 +89,9 @@ public:
 
     /// `clip` is in whole pixels.
     void clear(const Target& target, const Rect& clip, Pixel colour);
-    /// Four vertices a quad, in the order of `TexCoords`. Unless `tinted`, their tints are taken to be white.
+    /// Four vertices a quad, in the order of `TexCoords`. Unless `tinting` varies, the vertices' tints are not read.
     void draw(const Target& target, const Rect& clip, const Material& material, std::span<const Vertex> vertices,
-              bool tinted);
+              const Tinting& tinting);
     /// Has GL start on what it has been given, without waiting for it.
     void sendOff();
 
@@ -94,7 +107,7 @@ private:
     struct Program;
 
     const Program& program(unsigned features);
-    void useMaterial(const Target& target, const Material& material, bool tinted);
+    void useMaterial(const Target& target, const Material& material, const Tinting& tinting);
 
     bool _hasBgra;
     bool _hasDxt5;

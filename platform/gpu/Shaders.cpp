@@ -25,7 +25,8 @@ void main() {
 )";
 
 // Software GL has a path twice as fast for a shader that is no more than a highp sample. It would take a sample times
-// a tint there too, but gets the tint wrong (Mesa 22): the needless `min` keeps tinted quads on the ordinary path.
+// the vertices' tint there too, but gets that wrong (Mesa 22): the needless `min` keeps such quads on the ordinary
+// path. A tint that all the quads of a call share comes as a uniform, which that path gets right.
 constexpr const char* FRAGMENT_SOURCE = R"(
 precision highp float;
 precision highp sampler2D;
@@ -36,6 +37,7 @@ uniform sampler2D mask;
 uniform mat4 colourWeights;
 uniform vec4 colourOffset;
 uniform vec3 blur; // the step, and the strength
+uniform vec4 soleTint;
 out vec4 pixel;
 
 float alphaPair(float steps) {
@@ -65,6 +67,9 @@ void main() {
 #ifdef TINT
     colour *= min(tint, 1.0);
 #endif
+#ifdef SOLE_TINT
+    colour *= soleTint;
+#endif
     pixel = colour;
 #endif
 }
@@ -82,6 +87,7 @@ constexpr std::array FEATURE_NAMES{
     FeatureName{MASK, "MASK"},
     FeatureName{BLUR, "BLUR"},
     FeatureName{FLAT, "FLAT"},
+    FeatureName{SOLE_TINT, "SOLE_TINT"},
 };
 
 std::string preamble(unsigned features) {

@@ -10,6 +10,8 @@ constexpr unsigned MASK = 1U << 3;
 constexpr unsigned BLUR = 1U << 4;
 /// Samples nothing: the tint is the colour.
 constexpr unsigned FLAT = 1U << 5;
+/// One tint for every quad, given apart from the vertices.
+constexpr unsigned SOLE_TINT = 1U << 6;
 
 /// How many steps a blur reaches to either side.
 constexpr int BLUR_STEPS = 3;

@@ -1,5 +1,6 @@
 #include "platform/core/Random.hpp"
 #include "platform/gpu/Canvas.hpp"
+#include "platform/gpu/Device.hpp"
 #include "platform/gpu/Filters.hpp"
 #include "platform/gpu/OpacityMap.hpp"
 #include "platform/gpu/QuadBatch.hpp"
@@ -104,6 +105,33 @@ TEST_F(Rendering, QuadsOfOnePageShareADrawCallAcrossObjectsAndOffStageOnesCostNo
         batch->addQuad(page, Matrix::translation(quad == 19999 ? 80 : 0, 80));
     }
     EXPECT_THAT(host.capture().at(85, 85), IsColour(RED)) << "more quads than one call takes";
+}
+
+TEST_F(Rendering, OnSoftwareGLTintedQuadsKeepToACallOfTheirOwn) {
+    if (!Device::current()->isSoftware()) {
+        GTEST_SKIP() << "only software GL draws untinted quads faster";
+    }
+    host.stage().resize(400, 400);
+    const auto backdrop = root.add<Image>(Texture::fromBitmap(quarters()));
+    backdrop->setScale(20);
+    const auto page = Texture::fromBitmap(quarters());
+    const auto tinted = root.add<Image>(page->region({2, 2, 6, 6}));
+    tinted->setPosition(40, 240);
+    tinted->setAlpha(0.5);
+    root.add<Image>(page->region({12, 12, 6, 6}))->setPosition(60, 240);
+
+    Bitmap frame = host.capture();
+    EXPECT_EQ(display.drawCalls(), 3) << "the backdrop, then the page's untinted quad and its tinted one apart";
+    EXPECT_THAT(frame.at(43, 243), IsColour(0xFF80007F)) << "half red over the backdrop's blue, a tint for the call";
+    EXPECT_THAT(frame.at(63, 243), IsColour(OPAQUE_WHITE));
+
+    const auto darkened = root.add<Image>(page->region({12, 12, 6, 6}));
+    darkened->setPosition(80, 240);
+    darkened->setColour(0x804020);
+    frame = host.capture();
+    EXPECT_EQ(display.drawCalls(), 3) << "tints that differ share a call";
+    EXPECT_THAT(frame.at(43, 243), IsColour(0xFF80007F));
+    EXPECT_THAT(frame.at(83, 243), IsColour(0xFF804020));
 }
 
 TEST_F(Rendering, LeavingOutHiddenPartsAndReorderingChangeNoPicture) {
