@@ -8,6 +8,9 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <future>
+#include <map>
+#include <system_error>
 
 namespace platform::storage {
 
@@ -62,35 +65,81 @@ bool writeAll(int descriptor, ByteView content) {
     return true;
 }
 
-/// Opens a file or folder, writes the content, and waits until the disk has it.
-Result<> writeAndSync(const Path& path, int flags, ByteView content) {
+enum class Wait { ForTheDisk, ForTheSystem };
+
+/// Opens a file or folder, writes the content, and unless told otherwise waits until the disk has it.
+Result<> write(const Path& path, int flags, ByteView content, Wait wait = Wait::ForTheDisk) {
     const int descriptor = systemCall([&] { return ::open(path.c_str(), flags | O_CLOEXEC, FILE_MODE); });
     if (descriptor < 0) {
         return lastFailure(path);
     }
-    const bool synced = writeAll(descriptor, content) && systemCall([&] { return ::fsync(descriptor); }) == 0;
-    Result<> result = synced ? Result<>{} : lastFailure(path);
-    // Once the content is synced, a failure to close loses nothing.
+    const bool done = writeAll(descriptor, content) &&
+                      (wait == Wait::ForTheSystem || systemCall([&] { return ::fsync(descriptor); }) == 0);
+    Result<> result = done ? Result<>{} : lastFailure(path);
+    // Once the content is written, a failure to close loses nothing.
     ::close(descriptor);
     return result;
 }
 
-Result<> writeNewFile(const Path& path, ByteView content) {
-    return writeAndSync(path, O_WRONLY | O_CREAT | O_EXCL, content);
+Result<> writeNewFile(const Path& path, ByteView content, Wait wait = Wait::ForTheDisk) {
+    return write(path, O_WRONLY | O_CREAT | O_EXCL, content, wait);
+}
+
+void syncFileAndFolder(const Path& file) {
+    Result<> synced = write(file, O_RDONLY, {});
+    if (synced) {
+        synced = write(file.parent_path() / ".", O_RDONLY | O_DIRECTORY, {});
+    }
+    if (!synced) {
+        warn("[Disk.replace] Not on the disk yet:", synced.error().message);
+    }
+}
+
+/// The syncs on their way, by the file that each makes lasting. Only the thread that replaces files touches it. Each
+/// sync has a thread of its own rather than a place in a queue, so that a forked process, which has no other threads,
+/// still gets its files synced.
+std::map<Path, std::future<void>>& syncs() {
+    static std::map<Path, std::future<void>> underWay;
+    return underWay;
+}
+
+void waitForSync(const Path& file) {
+    if (const auto found = syncs().find(file); found != syncs().end()) {
+        found->second.wait();
+        syncs().erase(found);
+    }
+}
+
+void syncLater(const Path& file) {
+    try {
+        syncs()[file] = std::async(std::launch::async, [file] { syncFileAndFolder(file); });
+    } catch (const std::system_error&) {
+        syncFileAndFolder(file); // no thread to be had
+    }
 }
 
 } // namespace
 
 void Disk::setFaultSource(std::function<int()> faultSource) {
+    finishSyncs();
     faults = std::move(faultSource);
 }
 
+void Disk::finishSyncs() {
+    for (auto& [file, sync] : syncs()) {
+        sync.wait();
+    }
+    syncs().clear();
+}
+
 Result<> Disk::replace(const Path& file, ByteView content, const Path& backup) {
+    // What becomes the backup must be lasting first.
+    waitForSync(file);
     if (Result<> created = createFolder(file.parent_path()); !created) {
         return created;
     }
     const Scratch scratch(file);
-    if (Result<> written = writeNewFile(scratch.path(), content); !written) {
+    if (Result<> written = writeNewFile(scratch.path(), content, Wait::ForTheSystem); !written) {
         return written;
     }
     if (!backup.empty() && isFile(file)) {
@@ -101,7 +150,8 @@ Result<> Disk::replace(const Path& file, ByteView content, const Path& backup) {
     if (Result<> moved = scratch.moveTo(file); !moved) {
         return moved;
     }
-    return writeAndSync(file.parent_path() / ".", O_RDONLY | O_DIRECTORY, {});
+    syncLater(file);
+    return {};
 }
 
 Result<> Disk::duplicate(const Path& file, const Path& copy) {

@@ -85,6 +85,7 @@ const Path& LocalStore::folder() {
 }
 
 void LocalStore::setFolder(Path folder) {
+    Disk::finishSyncs();
     store() = Store{std::move(folder)};
 }
 

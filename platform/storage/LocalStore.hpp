@@ -28,7 +28,8 @@ public:
     void set(std::string_view property, amf::Value value) { _properties.set(property, std::move(value)); }
 
     /// Stores the record, unless its file holds it already. A failure is reported on standard error, leaves the old
-    /// file whole and gives false; the next flush tries again.
+    /// file whole and gives false; the next flush tries again. The file is synced to the disk afterwards, on a thread
+    /// of its own (`Disk::replace`).
     bool flush();
 
     /// Copies the stored file to `<name>.amf.damaged`: for a caller about to discard content that makes no sense.
@@ -50,7 +51,7 @@ class LocalStore {
 public:
     /// `$XDG_DATA_HOME/hurlafossil`, unless another has been set.
     [[nodiscard]] static const std::filesystem::path& folder();
-    /// Also closes every record, as the end of a run does.
+    /// Also closes every record, as the end of a run does, once their files are on the disk.
     static void setFolder(std::filesystem::path folder);
 
     /// The record of that name, read on first use. It lasts until the folder is set again.

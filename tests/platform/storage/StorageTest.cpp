@@ -7,7 +7,10 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <cerrno>
+#include <future>
+#include <thread>
 
 namespace platform::storage {
 namespace {
@@ -50,6 +53,7 @@ TEST_F(Store, FallsBackOnTheBackupAndLosesNeitherFile) {
 
 TEST_F(Store, SurvivesAFailureAtEverySystemCall) {
     int failedFlushes = 0;
+    int failedSyncs = 0;
     for (const bool staysBroken : {false, true}) {
         for (int failing = 1, calls = failing; calls >= failing - 1; ++failing) {
             SCOPED_TRACE(failing);
@@ -60,9 +64,10 @@ TEST_F(Store, SurvivesAFailureAtEverySystemCall) {
             lines.lines.clear();
             Disk::setFaultSource([&] { return ++calls == failing || (staysBroken && calls > failing) ? EIO : 0; });
             const bool flushed = record.flush();
-            Disk::setFaultSource({});
+            Disk::setFaultSource({}); // once the sync is done
 
             failedFlushes += flushed ? 0 : 1;
+            failedSyncs += lines.mention("Not on the disk yet") ? 1 : 0;
             EXPECT_EQ(lines.mention("Not saved"), !flushed);
             EXPECT_THAT(stored(), testing::AnyOf(2, flushed ? 2 : 1));
             EXPECT_FALSE(lines.mention("damaged"));
@@ -71,7 +76,43 @@ TEST_F(Store, SurvivesAFailureAtEverySystemCall) {
             EXPECT_EQ(stored(), 2);
         }
     }
-    EXPECT_GE(failedFlushes, 12);
+    // Of the nine calls, the file's creation, its writing and its renaming fail a flush, and so does a backup that
+    // stays broken. The last four are the syncs.
+    EXPECT_EQ(failedFlushes, 8);
+    EXPECT_EQ(failedSyncs, 8);
+}
+
+// A slow disk holds up only the thread that syncs, until the same file is replaced again.
+TEST_F(Store, LeavesTheWaitForTheDiskToAThreadOfItsOwn) {
+    ASSERT_TRUE(store(1));
+    const std::thread::id caller = std::this_thread::get_id();
+    std::promise<void> disk;
+    const std::shared_future<void> diskIsDone = disk.get_future().share();
+    std::atomic<bool> syncing = false;
+    Disk::setFaultSource([&, diskIsDone] {
+        if (std::this_thread::get_id() != caller) {
+            syncing = true;
+            diskIsDone.wait();
+        }
+        return 0;
+    });
+    std::atomic<bool> released = false;
+    std::jthread slowDisk([&] {
+        while (!syncing) {
+            std::this_thread::yield();
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        released = true;
+        disk.set_value();
+    });
+
+    ASSERT_TRUE(store(2));
+    EXPECT_FALSE(released) << "a replace must not wait for its own sync";
+    EXPECT_EQ(stored(), 2) << "every reader sees the new content before it is synced";
+    ASSERT_TRUE(store(3));
+    EXPECT_TRUE(released) << "a second replace must wait until the first is on the disk";
+    EXPECT_EQ(stored(), 3);
+    EXPECT_EQ(stored(".bak"), 2);
 }
 
 TEST(Address, EscapesAPathAndFindsItsFileAgain) {

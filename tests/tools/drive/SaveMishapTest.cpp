@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <sstream>
 
@@ -47,23 +48,25 @@ protected:
         runScript(driver, script, output);
     }
 
-    /// Saves one more coin each time, until it is killed before that system call. Gives the coins of the last save
-    /// that it began.
+    /// Saves one more coin each time, until it is killed before that system call, on whichever thread it comes.
+    /// Gives the coins of the last save that it began.
     static int saveUntilKilledAt(int call) {
         std::array<int, 2> ends{};
         EXPECT_EQ(pipe(ends.data()), 0);
+        storage::Disk::finishSyncs(); // A sync under way now would never end in the child.
         const pid_t child = fork();
         if (child == 0) {
+            std::atomic<int> begun = GameData::overallCoins.value();
             Disk::setFaultSource([&] {
                 if (call-- == 0) {
-                    const int coins = GameData::overallCoins;
+                    const int coins = begun;
                     std::ignore = write(ends[1], &coins, sizeof coins);
                     std::ignore = std::raise(SIGKILL);
                 }
                 return 0;
             });
             while (true) {
-                saveCoins(GameData::overallCoins + 1);
+                saveCoins(++begun);
             }
         }
         close(ends[1]);
@@ -81,7 +84,7 @@ protected:
 // What is on the disk changes only at a system call, so those are all the moments there are. Each launch inherits
 // whatever the last one left lying about.
 TEST_F(SaveMishap, AKillLosesAtMostTheSaveUnderWay) {
-    constexpr int CALLS_IN_THREE_SAVES = 24;
+    constexpr int CALLS_IN_THREE_SAVES = 27;
     relaunch();
     saveCoins(1);
     platform::RandomStream random(1);
