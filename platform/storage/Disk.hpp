@@ -10,7 +10,7 @@ namespace platform::storage {
 
 /// Changes files so that a failure or a kill at any moment leaves the old or the new content, never a mixture.
 ///
-/// Waiting for the disk itself, which on a slow one takes tens of milliseconds, is left to a thread of its own. Until
+/// Waiting for the disk itself, which a slow or busy one can make long, is left to a thread of its own. Until
 /// it is done, a power cut may leave the new content damaged; the backup is lasting by then.
 class Disk {
 public:
