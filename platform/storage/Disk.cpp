@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <future>
 #include <map>
@@ -103,6 +104,11 @@ std::map<Path, std::future<void>>& syncs() {
     return underWay;
 }
 
+bool isSyncing(const Path& file) {
+    const auto found = syncs().find(file);
+    return found != syncs().end() && found->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
 void waitForSync(const Path& file) {
     if (const auto found = syncs().find(file); found != syncs().end()) {
         found->second.wait();
@@ -110,9 +116,16 @@ void waitForSync(const Path& file) {
     }
 }
 
+/// After the sync of that file that is still under way, if there is one.
 void syncLater(const Path& file) {
+    std::future<void> before = std::move(syncs()[file]);
     try {
-        syncs()[file] = std::async(std::launch::async, [file] { syncFileAndFolder(file); });
+        syncs()[file] = std::async(std::launch::async, [file, before = std::move(before)] {
+            if (before.valid()) {
+                before.wait();
+            }
+            syncFileAndFolder(file);
+        });
     } catch (const std::system_error&) {
         syncFileAndFolder(file); // no thread to be had
     }
@@ -133,8 +146,12 @@ void Disk::finishSyncs() {
 }
 
 Result<> Disk::replace(const Path& file, ByteView content, const Path& backup) {
-    // What becomes the backup must be lasting first.
-    waitForSync(file);
+    // What becomes the backup must be lasting first. While the file's last content is still on its way to the disk,
+    // a backup that there is already keeps what it holds, which is older but lasting, and nothing waits.
+    const bool renewsBackup = !backup.empty() && isFile(file) && !(isSyncing(file) && isFile(backup));
+    if (renewsBackup) {
+        waitForSync(file);
+    }
     if (Result<> created = createFolder(file.parent_path()); !created) {
         return created;
     }
@@ -142,7 +159,7 @@ Result<> Disk::replace(const Path& file, ByteView content, const Path& backup) {
     if (Result<> written = writeNewFile(scratch.path(), content, Wait::ForTheSystem); !written) {
         return written;
     }
-    if (!backup.empty() && isFile(file)) {
+    if (renewsBackup) {
         if (const Result<> kept = duplicate(file, backup); !kept) {
             warn("[Disk.replace] No backup:", kept.error().message);
         }

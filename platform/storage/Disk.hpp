@@ -20,8 +20,8 @@ public:
 
     /// Gives the file that content, as every later reader sees at once, and has it synced to the disk soon after: a
     /// failure then is reported on standard error. Unless `backup` is empty, the content it had is kept there where
-    /// that can be done. Another replace of the same file first waits for that sync. The calls must come from one
-    /// thread.
+    /// that can be done, once it is on the disk. While it is not, a backup that there is already stays as it is, so
+    /// that replaces that follow each other quickly wait for nothing. The calls must come from one thread.
     static Result<> replace(const std::filesystem::path& file, ByteView content, const std::filesystem::path& backup);
 
     /// Returns when every file replaced so far is on the disk. The end of the program waits for that too.

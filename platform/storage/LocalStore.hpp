@@ -7,7 +7,8 @@
 ///     record.flush();
 ///
 /// A record is the file `<name>.amf`, holding one AMF3 object. The file before the last flush is `<name>.amf.bak`,
-/// which is read if the record does not decode; the record's file is then kept as `<name>.amf.damaged`.
+/// or before the first of several flushes that came faster than the disk took them. It is read if the record does not
+/// decode; the record's file is then kept as `<name>.amf.damaged`.
 
 #include "platform/amf/Value.hpp"
 #include "platform/core/Bytes.hpp"

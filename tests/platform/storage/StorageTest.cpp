@@ -82,7 +82,7 @@ TEST_F(Store, SurvivesAFailureAtEverySystemCall) {
     EXPECT_EQ(failedSyncs, 8);
 }
 
-// A slow disk holds up only the thread that syncs, until the same file is replaced again.
+// A slow disk holds up only the thread that syncs. Until it has synced, the backup keeps the older content.
 TEST_F(Store, LeavesTheWaitForTheDiskToAThreadOfItsOwn) {
     ASSERT_TRUE(store(1));
     const std::thread::id caller = std::this_thread::get_id();
@@ -107,12 +107,17 @@ TEST_F(Store, LeavesTheWaitForTheDiskToAThreadOfItsOwn) {
     });
 
     ASSERT_TRUE(store(2));
-    EXPECT_FALSE(released) << "a replace must not wait for its own sync";
     EXPECT_EQ(stored(), 2) << "every reader sees the new content before it is synced";
+    EXPECT_EQ(stored(".bak"), 1);
     ASSERT_TRUE(store(3));
-    EXPECT_TRUE(released) << "a second replace must wait until the first is on the disk";
+    EXPECT_FALSE(released) << "neither a replace nor the one that follows it waits for the sync";
     EXPECT_EQ(stored(), 3);
-    EXPECT_EQ(stored(".bak"), 2);
+    EXPECT_EQ(stored(".bak"), 1) << "the backup keeps what is on the disk";
+
+    Disk::finishSyncs();
+    EXPECT_TRUE(released);
+    ASSERT_TRUE(store(4));
+    EXPECT_EQ(stored(".bak"), 3) << "once the syncs are done, the next replace keeps the last content";
 }
 
 TEST(Address, EscapesAPathAndFindsItsFileAgain) {

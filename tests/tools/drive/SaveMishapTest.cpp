@@ -14,9 +14,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <csignal>
 #include <sstream>
+#include <thread>
 
 namespace drive {
 namespace {
@@ -48,17 +48,19 @@ protected:
         runScript(driver, script, output);
     }
 
-    /// Saves one more coin each time, until it is killed before that system call, on whichever thread it comes.
-    /// Gives the coins of the last save that it began.
-    static int saveUntilKilledAt(int call) {
+    /// Saves one more coin each time, until it is killed before that system call of the saving thread. Gives the coins
+    /// of the last save that it began.
+    static int saveUntilKilledAt(int killedAt) {
         std::array<int, 2> ends{};
         EXPECT_EQ(pipe(ends.data()), 0);
         storage::Disk::finishSyncs(); // A sync under way now would never end in the child.
         const pid_t child = fork();
         if (child == 0) {
-            std::atomic<int> begun = GameData::overallCoins.value();
+            int begun = GameData::overallCoins.value();
+            int call = killedAt;
+            const std::thread::id saver = std::this_thread::get_id();
             Disk::setFaultSource([&] {
-                if (call-- == 0) {
+                if (std::this_thread::get_id() == saver && call-- == 0) {
                     const int coins = begun;
                     std::ignore = write(ends[1], &coins, sizeof coins);
                     std::ignore = std::raise(SIGKILL);
@@ -81,10 +83,11 @@ protected:
     test::CapturedLines lines;
 };
 
-// What is on the disk changes only at a system call, so those are all the moments there are. Each launch inherits
-// whatever the last one left lying about.
+// What is on the disk changes only at a system call of the saving thread, so those are all the moments there are: a
+// sync changes only how lasting it is. Each launch inherits whatever the last one left lying about.
 TEST_F(SaveMishap, AKillLosesAtMostTheSaveUnderWay) {
-    constexpr int CALLS_IN_THREE_SAVES = 27;
+    // A save makes five calls, or three while the one before it is still being synced.
+    constexpr int CALLS_IN_THREE_SAVES = 11;
     relaunch();
     saveCoins(1);
     platform::RandomStream random(1);
@@ -100,6 +103,7 @@ TEST_F(SaveMishap, AKillLosesAtMostTheSaveUnderWay) {
 TEST_F(SaveMishap, AFileCutAnywhereIsReportedAndGivesWayToItsBackup) {
     relaunch();
     saveCoins(71);
+    storage::Disk::finishSyncs(); // so that the next save keeps this one as its backup
     saveCoins(72);
     const Bytes whole = *storage::readFile(folder.path() / "saveData.amf");
     const Bytes backup = *storage::readFile(folder.path() / "saveData.amf.bak");
