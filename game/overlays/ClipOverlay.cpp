@@ -9,11 +9,15 @@
 namespace com::marrowjet::haf {
 
 void ClipOverlay::loadClip(const std::string& name, Callback setUp, const std::string& prefix) {
-    if (!texture::TextureManager::hasLoadedAtlas(name)) {
-        _clipsAhead.read(name);
-    }
     _atlas.emplace(name);
-    _atlas->load(_lifetime.guard([this, name, setUp = std::move(setUp), prefix] { showClip(name, setUp, prefix); }));
+    Callback show = _lifetime.guard([this, name, setUp = std::move(setUp), prefix] { showClip(name, setUp, prefix); });
+    if (!texture::TextureManager::hasLoadedAtlas(name)) {
+        _clipsAhead.read(name); // ready by the time the atlas is
+        _atlas->load(std::move(show));
+        return;
+    }
+    // A large clip takes longer than a tick to decode, so the overlay waits for a worker even with its atlas there.
+    _clipsAhead.read(name, [this, show = std::move(show)] { _atlas->load(show); });
 }
 
 void ClipOverlay::showClip(const std::string& name, const Callback& setUp, const std::string& prefix) {

@@ -34,10 +34,24 @@ std::vector<Keeping>& keptClips() {
 } // namespace
 
 void ClipsAhead::read(std::string_view clipName) {
+    read(clipName, nullptr);
+}
+
+void ClipsAhead::read(std::string_view clipName, Callback onReady) {
     const std::string assetId = clipAssetId(clipName);
-    FlAnFormatter::readAhead(_lifetime, assetId, [this, assetId](std::shared_ptr<FlAnClip> clip) {
-        readyClips().push_back({this, assetId, std::move(clip)});
-    });
+    if (onReady && std::ranges::find(readyClips(), assetId, &Ready::assetId) != readyClips().end()) {
+        onReady();
+        return;
+    }
+    FlAnFormatter::readAhead(_lifetime, assetId,
+                             [this, assetId, onReady = std::move(onReady)](std::shared_ptr<FlAnClip> clip) {
+                                 if (clip) {
+                                     readyClips().push_back({this, assetId, std::move(clip)});
+                                 }
+                                 if (onReady) {
+                                     onReady();
+                                 }
+                             });
 }
 
 void ClipsAhead::keep(std::string_view clipName) {
@@ -48,7 +62,9 @@ void ClipsAhead::keep(std::string_view clipName) {
     keptClips().push_back(keeping);
     FlAnFormatter::readAhead(_lifetime, keeping.assetId,
                              [this, assetId = keeping.assetId](std::shared_ptr<FlAnClip> clip) {
-                                 readyClips().push_back({this, assetId, std::move(clip), true});
+                                 if (clip) {
+                                     readyClips().push_back({this, assetId, std::move(clip), true});
+                                 }
                              });
 }
 

@@ -20,6 +20,9 @@ public:
 
     /// Serves one later read of the clip of that name, as `clipAssetId` takes it.
     void read(std::string_view clipName);
+    /// The same, unless one is ready already, and calls back once it is: at once, or in a later tick. It calls back
+    /// too when the clip cannot be read, and the read that follows says why.
+    void read(std::string_view clipName, Callback onReady);
     /// Serves every later read of that clip, until `clear`, with the one decoded copy: for a page that is shown
     /// again and again. Keeping a clip that is kept already changes nothing.
     void keep(std::string_view clipName);

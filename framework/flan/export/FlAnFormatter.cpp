@@ -85,16 +85,15 @@ std::shared_ptr<FlAnClip> FlAnFormatter::getFromAmfBytes(ByteView bytes, bool co
 void FlAnFormatter::readAhead(Lifetime& owner, std::string_view assetPath,
                               std::function<void(std::shared_ptr<FlAnClip>)> onRead) {
     auto bytes = assets::AssetManager::getByteArray(std::string(assetPath));
-    if (!bytes) {
-        return;
-    }
     const auto answer = [onRead = std::move(onRead)](Result<FlAnClip> clip) {
-        if (clip) {
-            onRead(std::make_shared<FlAnClip>(*std::move(clip)));
-        }
+        onRead(clip ? std::make_shared<FlAnClip>(*std::move(clip)) : nullptr);
     };
     platform::Background::run(
-        owner, [file = *std::move(bytes)] { return decodeClip(file, true); }, answer);
+        owner,
+        [file = std::move(bytes)]() -> Result<FlAnClip> {
+            return file ? decodeClip(*file, true) : Error{"there is no such asset"};
+        },
+        answer);
 }
 
 Bytes FlAnFormatter::getAmfFile(const FlAnClip& clip, bool compressed) {

@@ -26,7 +26,7 @@ public:
     [[nodiscard]] static std::shared_ptr<FlAnClip> requireFromAmfFile(std::string_view assetPath,
                                                                       bool compressed = true);
     [[nodiscard]] static std::shared_ptr<FlAnClip> getFromAmfBytes(ByteView bytes, bool compressed = true);
-    /// Reads a compressed file on a worker, and calls back in a later tick; not at all when it cannot be read.
+    /// Reads a compressed file on a worker, and calls back in a later tick, with null when it cannot be read.
     static void readAhead(Lifetime& owner, std::string_view assetPath,
                           std::function<void(std::shared_ptr<FlAnClip>)> onRead);
     [[nodiscard]] static Bytes getAmfFile(const FlAnClip& clip, bool compressed = true);

@@ -103,6 +103,34 @@ TEST(FlAnFormatter, AKeptClipServesEveryReadWithOneCopyUntilItsOwnerClears) {
     EXPECT_EQ(*second, sampleClip()) << "a player that shows it keeps it";
 }
 
+TEST(FlAnFormatter, AClipReadAheadForSomebodyWhoWaitsCallsBackOnceItIsReadOrCannotBe) {
+    const TestAssets assets;
+    writeDigClip(assets);
+    assets.folder.write("cut/cut.amf", "no longer a clip");
+    const CapturedLines lines;
+    for (const char* name : {"dig", "cut", "absent"}) {
+        ClipsAhead reader;
+        int calls = 0;
+        reader.read(name, [&calls] { ++calls; });
+        EXPECT_EQ(calls, 0) << name;
+        platform::Ticker::tick();
+        EXPECT_EQ(calls, 1) << name;
+        EXPECT_EQ(FlAnFormatter::getFromAmfFile(clipAssetId(name)) != nullptr, name == std::string("dig")) << name;
+        EXPECT_EQ(lines.mention("Cannot read " + clipAssetId(name)), name != std::string("dig"))
+            << "the read that follows says why";
+    }
+
+    ClipsAhead keeper;
+    keeper.keep("dig");
+    platform::Ticker::tick();
+    spoilDigClip(assets);
+    int calls = 0;
+    ClipsAhead reader;
+    reader.read("dig", [&calls] { ++calls; });
+    EXPECT_EQ(calls, 1) << "one that is ready already";
+    EXPECT_TRUE(FlAnFormatter::getFromAmfFile("dig/dig.amf"));
+}
+
 TEST(FlAnFormatter, NamesAMissingOrDamagedFile) {
     const TestAssets assets;
     Bytes file = FlAnFormatter::getAmfFile(sampleClip());

@@ -131,6 +131,15 @@ TEST_F(DialogsTest, ADialogOpenedByAnothersCloseKeepsTheirAtlas) {
     EXPECT_EQ(events, "second;");
 }
 
+TEST_F(DialogsTest, ADialogWhoseAtlasIsThereStillWaitsForItsClipToBeUnpackedOnAWorker) {
+    open<ErrorOverlay>(ErrorOverlay::ERROR_SIGN_IN, note("first"));
+    ASSERT_TRUE(TextureManager::hasLoadedAtlas("errorOverlay"));
+    const auto second = screen()->graphic->add<ErrorOverlay>(ErrorOverlay::ERROR_EARNED, note("second"));
+    EXPECT_FALSE(second->hasLoaded()) << "a large clip takes longer than a tick to unpack";
+    Ticker::tick();
+    EXPECT_TRUE(second->hasLoaded());
+}
+
 TEST_F(DialogsTest, AWaitPageClosedBeforeItHasLoadedIsSilentAndNeverShows) {
     const auto early = screen()->graphic->add<LoggingInOverlay>(LoggingInOverlay::MESSAGE_LOGGING_IN, note("early"));
     ASSERT_FALSE(early->hasLoaded());
