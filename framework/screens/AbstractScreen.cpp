@@ -7,13 +7,15 @@
 namespace com::pellbrook::screens {
 
 void AbstractScreen::load() {
+    _isLoadingAtOnce = true;
     showLoadGraphic();
     if (_assetsToLoad.empty()) {
         onAssetsLoad({});
-        return;
+    } else {
+        _screenManager->loadAssetList(
+            _assetsToLoad, _lifetime.guard([this](const assets::ImageList& loaded) { onAssetsLoad(loaded); }));
     }
-    _screenManager->loadAssetList(_assetsToLoad,
-                                  _lifetime.guard([this](const assets::ImageList& loaded) { onAssetsLoad(loaded); }));
+    _isLoadingAtOnce = false;
 }
 
 void AbstractScreen::unload() {
@@ -42,6 +44,16 @@ void AbstractScreen::onAssetsLoad(const assets::ImageList& loaded) {
 }
 
 void AbstractScreen::finishLoading() {
+    if (!_isLoadingAtOnce) {
+        // This is the answer to a worker, in a tick that has uploaded or unpacked what came back; building the
+        // screen in it as well would make it twice as long.
+        _lifetime.after(Milliseconds{0}, [this] { reportLoaded(); });
+        return;
+    }
+    reportLoaded();
+}
+
+void AbstractScreen::reportLoaded() {
     hideLoadGraphic();
     if (const Callback callback = onLoadCallback) {
         callback();

@@ -63,7 +63,7 @@ protected:
     virtual void showLoadGraphic();
     virtual void hideLoadGraphic();
     virtual void onAssetsLoad(const assets::ImageList& loaded);
-    /// Hides the loading clip and tells the manager.
+    /// Hides the loading clip and tells the manager: at once if `load` has not returned yet, else in the next tick.
     void finishLoading();
 
     /// A loaded asset movie as a clip that holds one clip per picture; unless `topLevel`, the first of those.
@@ -87,8 +87,10 @@ private:
     void leave(AbstractScreen* newScreen, bool unloads);
     void detach();
     [[nodiscard]] bool loadsWhenShown() const { return shouldLoad && !runInBackground; }
+    void reportLoaded();
 
     ScreenManager* _screenManager = nullptr;
+    bool _isLoadingAtOnce = false; ///< While `load` runs.
     bool _isRunning = false;
     std::map<std::string, std::shared_ptr<classic::TimelineClip>> _movies;
 };

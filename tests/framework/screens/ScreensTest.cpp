@@ -197,7 +197,13 @@ TEST_F(ScreensTest, AScreenEntersOnceItsAtlasHasLoadedAndFreesItOnLeaving) {
     EXPECT_EQ(takeCalls(), "a.add a.load ");
     EXPECT_EQ(root->numChildren(), 1);
 
-    Ticker::tick(5);
+    int ticks = 0;
+    while (!TextureManager::hasLoadedAtlas("square") && ticks < 5) {
+        Ticker::tick();
+        ++ticks;
+    }
+    EXPECT_EQ(takeCalls(), "") << "the tick that uploads the last texture leaves the screen for the next";
+    Ticker::tick();
     EXPECT_EQ(takeCalls(), "a.enterStart a.enterFinish ");
     EXPECT_EQ(root->numChildren(), 0);
     const Bitmap frame = headless.capture();
