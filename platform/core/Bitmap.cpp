@@ -1,6 +1,7 @@
 #include "platform/core/Bitmap.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace platform {
 namespace {
@@ -44,6 +45,29 @@ void Bitmap::paste(const Bitmap& source, int x, int y) {
 Bitmap Bitmap::cropped(int x, int y, int width, int height) const {
     Bitmap result(width, height);
     result.paste(*this, -x, -y);
+    return result;
+}
+
+Bitmap Bitmap::halved() const {
+    Bitmap result((_width + 1) / 2, (_height + 1) / 2);
+    for (int y = 0; y < result._height; ++y) {
+        const Pixel* above = &_pixels[index(0, 2 * y)];
+        const Pixel* below = &_pixels[index(0, std::min(2 * y + 1, _height - 1))];
+        for (int x = 0; x < result._width; ++x) {
+            const int left = 2 * x;
+            const int right = std::min(left + 1, _width - 1);
+            const std::array four{above[left], above[right], below[left], below[right]};
+            Pixel mean = 0;
+            for (const unsigned shift : {0U, 8U, 16U, 24U}) {
+                unsigned sum = 2; // rounds to the nearest
+                for (const Pixel pixel : four) {
+                    sum += (pixel >> shift) & 0xFFU;
+                }
+                mean |= static_cast<Pixel>(sum / 4) << shift;
+            }
+            result.at(x, y) = mean;
+        }
+    }
     return result;
 }
 

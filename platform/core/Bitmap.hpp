@@ -33,6 +33,9 @@ public:
     void paste(const Bitmap& source, int x, int y);
     /// A copy of that area; transparent where it lies outside.
     [[nodiscard]] Bitmap cropped(int x, int y, int width, int height) const;
+    /// Half as wide and high, rounded up, each pixel the mean of the two by two it stands for; at an odd edge the last
+    /// row or column counts twice.
+    [[nodiscard]] Bitmap halved() const;
 
     bool operator==(const Bitmap&) const = default;
 

@@ -17,6 +17,13 @@ constexpr Rect UNIT_SQUARE{0, 0, 1, 1};
 /// Blending is left out only for this share of the target: a smaller opaque area is not worth its draw calls.
 constexpr double MIN_UNBLENDED_SHARE = 0.25;
 
+/// An upright quad that would read at least this many texels to a pixel, along both of its sides, reads the half-size
+/// copy of its surface instead (and so on down), at 0.9 or more: hardly magnified. Reading a picture at 1.84 texels to
+/// the pixel, the museum took up to a third longer on software GL, and more on a machine whose memory was busy.
+constexpr double HALF_SIZE_FROM = 1.8;
+/// A turned quad's edges soften more, so it waits until it would read the half-size copy at no less than one to one.
+constexpr double TURNED_HALF_SIZE_FROM = 2.4;
+
 Tint premultipliedTint(std::uint32_t rgb, double alpha) {
     const double factor = std::clamp(alpha, 0.0, 1.0);
     const auto scaled = [factor](std::uint32_t channel) {
@@ -46,6 +53,20 @@ Matrix onto(const Rect& rect) {
 
 Matrix texelsToFractions(const Surface& surface) {
     return Matrix::scaling(1.0 / surface.width(), 1.0 / surface.height());
+}
+
+/// How many times over a quad that `place` leads from the unit square to pixels reads the half-size copy.
+int halvingsFor(const Texture& texture, const Matrix& place) {
+    const double from = place.b == 0 && place.c == 0 ? HALF_SIZE_FROM : TURNED_HALF_SIZE_FROM;
+    double texelsToAPixel = std::min(texture.texels().width / std::hypot(place.a, place.b),
+                                     texture.texels().height / std::hypot(place.c, place.d));
+    int halvings = 0;
+    for (const Surface* half = texture.surface().halfSize();
+         half != nullptr && half->isDrawable() && texelsToAPixel >= from; half = half->halfSize()) {
+        ++halvings;
+        texelsToAPixel /= 2;
+    }
+    return halvings;
 }
 
 TexCoords cornersOf(const Rect& rect) {
@@ -118,15 +139,17 @@ void Painter::drawQuad(const Texture& texture, const Matrix& matrix, const QuadS
     if (!(style.alpha > 0) || !bounds.intersects(clip()) || !surface.isDrawable()) {
         return;
     }
-    const Matrix source = onto(texture.texels()).then(texelsToFractions(surface));
+    const int halvings = halvingsFor(texture, place);
+    Surface& page = *surface.halved(halvings);
+    const Matrix source = onto(texture.texelsOf(halvings)).then(texelsToFractions(page));
     const Tint tint = premultipliedTint(style.colour, style.alpha);
     if (const auto colour =
             _colours == nullptr && liesInUnitSquare(style.texCoords) ? texture.flatColour() : std::nullopt) {
         const bool mayBeSampled = tint == NO_TINT && blend == Blend::Over && style.texCoords == WHOLE_TEXTURE;
-        drawFlat(place, multiplied(tint, *colour), blend, mayBeSampled ? &surface : nullptr, source);
+        drawFlat(place, multiplied(tint, *colour), blend, mayBeSampled ? &page : nullptr, source);
         return;
     }
-    const Material material{&surface, blend, _colours};
+    const Material material{&page, blend, _colours};
     _bareBackground.reset();
 
     const bool isUpright = place.b == 0 && place.c == 0 && style.texCoords == WHOLE_TEXTURE;
@@ -141,13 +164,13 @@ void Painter::drawQuad(const Texture& texture, const Matrix& matrix, const QuadS
     const PixelBox box = pixelsOf(bounds);
     const bool mayHide =
         blend == Blend::Over && _colours == nullptr && tint == NO_TINT && box.area() >= Cover::SMALLEST_AREA;
-    const PixelBox opaque = mayHide ? pixelsOf(place.apply(texture.opaqueCore())).intersected(box) : PixelBox{};
+    const PixelBox opaque = mayHide ? pixelsOf(place.apply(texture.opaqueCore(halvings))).intersected(box) : PixelBox{};
     const Matrix toSurface = fromPixels->then(source);
     if (opaque.area() < MIN_UNBLENDED_SHARE * _state.target.width * _state.target.height) {
         addUpright(material, box, toSurface, tint, opaque);
         return;
     }
-    addUpright({&surface, Blend::Replace}, opaque, toSurface, tint, opaque);
+    addUpright({&page, Blend::Replace}, opaque, toSurface, tint, opaque);
     for (const PixelBox& rim : box.around(opaque)) {
         addUpright(material, rim, toSurface, tint);
     }

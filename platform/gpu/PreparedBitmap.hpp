@@ -12,17 +12,41 @@ struct PreparedBitmap {
         : bitmap(std::move(picture)),
           opacity(bitmap),
           flats(bitmap, flatCandidates),
-          room(bitmap.width() + ROOM_MARGIN, bitmap.height() + ROOM_MARGIN) {}
+          room(bitmap.width() + ROOM_MARGIN, bitmap.height() + ROOM_MARGIN) {
+        halves.reserve(MOST_HALVINGS);
+        for (const Bitmap* larger = &bitmap; halves.size() < MOST_HALVINGS && isLarge(*larger);
+             larger = &halves.back().bitmap) {
+            Bitmap half = larger->halved();
+            OpacityMap shown(half);
+            halves.push_back({std::move(half), std::move(shown)});
+        }
+    }
 
     /// Drivers pad their rows.
     static constexpr int ROOM_MARGIN = 32;
+    /// A picture at least this wide and high gets a copy at half its size, and so does that copy, up to three times.
+    static constexpr int SMALLEST_HALVED = 256;
+    static constexpr std::size_t MOST_HALVINGS = 3;
+
+    struct Half {
+        Bitmap bitmap;
+        OpacityMap opacity;
+    };
 
     Bitmap bitmap;
     OpacityMap opacity;
     FlatAreas flats;
+    /// For quads that show the picture far smaller than its texels, each half the size of the one before: see
+    /// `Surface::halfSize`. None for a small picture.
+    std::vector<Half> halves;
     /// Freed just before the upload, so that the driver's copy lands in memory that has been used: the first touch of
     /// fresh memory takes many times longer than the copy. See `prepareHeap`.
     Bitmap room;
+
+private:
+    static bool isLarge(const Bitmap& picture) {
+        return picture.width() >= SMALLEST_HALVED && picture.height() >= SMALLEST_HALVED;
+    }
 };
 
 } // namespace platform::gpu

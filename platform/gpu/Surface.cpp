@@ -30,6 +30,15 @@ Surface::Surface(Bitmap bitmap, OpacityMap opacity, FlatAreas flats, bool mipMap
     uploadIfPossible();
 }
 
+Surface::Surface(Bitmap bitmap, OpacityMap opacity, WhenDrawn)
+    : _width(bitmap.width()),
+      _height(bitmap.height()),
+      _isBlank(std::ranges::all_of(bitmap.pixels(), [](Pixel pixel) { return pixel == 0; })),
+      _countsOnceUploaded(true),
+      _opacity(std::move(opacity)) {
+    _waiting = std::move(bitmap);
+}
+
 Surface::Surface(AtfImage image) : _width(image.width), _height(image.height) {
     setBytes(image.blocks.size());
     _waiting = std::move(image);
@@ -41,6 +50,7 @@ Surface::Surface(int width, int height) : _width(std::max(width, 1)), _height(st
 }
 
 void Surface::dispose() {
+    _halfSize.reset();
     if (!_device.expired()) {
         glDeleteFramebuffers(1, &_framebuffer);
         glDeleteTextures(1, &_texture);
@@ -77,6 +87,7 @@ Target Surface::target() {
 
 void Surface::write(const Rect& area, std::span<const Pixel> pixels) {
     _flats = {};
+    _halfSize.reset();
     writeTexels(area, pixels);
 }
 
@@ -101,6 +112,22 @@ Bitmap Surface::read() {
     return bitmap;
 }
 
+Surface* Surface::halved(int times) {
+    Surface* surface = this;
+    for (int time = 0; time < times && surface != nullptr; ++time) {
+        surface = surface->halfSize();
+    }
+    return surface;
+}
+
+void Surface::setHalfSize(Bitmap bitmap, OpacityMap opacity) {
+    if (_mipMaps || bitmap.isEmpty()) {
+        _halfSize.reset();
+        return;
+    }
+    _halfSize.reset(new Surface(std::move(bitmap), std::move(opacity), WhenDrawn{}));
+}
+
 void Surface::uploadIfPossible() {
     if (Device::current() && !_isBlank) {
         upload();
@@ -119,6 +146,9 @@ void Surface::upload() {
 
     if (const auto* bitmap = std::get_if<Bitmap>(&_waiting)) {
         allocate(*device, bitmap->pixels());
+        if (_countsOnceUploaded) {
+            setBytes(bitmap->pixels().size_bytes());
+        }
     } else if (const auto* image = std::get_if<AtfImage>(&_waiting); image == nullptr) {
         allocate(*device, Bitmap(_width, _height).pixels());
     } else if (device->hasDxt5()) {

@@ -43,7 +43,19 @@ public:
     void write(const Rect& area, std::span<const Pixel> pixels);
     [[nodiscard]] Bitmap read();
 
+    /// A copy at half the size, texel x of it standing for texels 2x and 2x + 1 of this one, or null. A quad that would
+    /// read many texels to a pixel reads a quarter as many from it, as from a smaller level of a mip-map, but on the
+    /// driver's fast path. It is uploaded when first drawn, and its bytes count from then on.
+    [[nodiscard]] Surface* halfSize() const { return _halfSize.get(); }
+    /// That of that, so many times over; this one for none, and null past the last.
+    [[nodiscard]] Surface* halved(int times);
+    /// Made from `Bitmap::halved`; not for a surface with mip-maps, nor after anything has been written.
+    void setHalfSize(Bitmap bitmap, OpacityMap opacity);
+
 private:
+    struct WhenDrawn {};
+    Surface(Bitmap bitmap, OpacityMap opacity, WhenDrawn);
+
     void uploadIfPossible();
     void upload();
     void allocate(const Device& device, std::span<const Pixel> pixels);
@@ -57,6 +69,7 @@ private:
     bool _isBgra = false;
     bool _hasStraightAlpha = false;
     bool _isDisposed = false;
+    bool _countsOnceUploaded = false;
     OpacityMap _opacity;
     FlatAreas _flats;
     std::variant<std::monostate, Bitmap, AtfImage> _waiting;
@@ -64,6 +77,7 @@ private:
     unsigned _texture = 0;
     unsigned _framebuffer = 0;
     std::size_t _bytes = 0;
+    std::unique_ptr<Surface> _halfSize;
 
     static inline std::size_t _totalBytes = 0;
 };

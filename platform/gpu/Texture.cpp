@@ -3,6 +3,9 @@
 #include "platform/gpu/PreparedBitmap.hpp"
 #include "platform/gpu/Surface.hpp"
 
+#include <cmath>
+#include <utility>
+
 namespace platform::gpu {
 namespace {
 
@@ -36,7 +39,14 @@ TexturePtr Texture::fromBitmap(Bitmap bitmap, TextureOptions options) {
 
 TexturePtr Texture::fromPrepared(PreparedBitmap prepared, TextureOptions options) {
     prepared.room = {};
-    return wholeOf(std::move(prepared.bitmap), std::move(prepared.opacity), std::move(prepared.flats), options);
+    TexturePtr whole =
+        wholeOf(std::move(prepared.bitmap), std::move(prepared.opacity), std::move(prepared.flats), options);
+    Surface* larger = &whole->surface();
+    for (PreparedBitmap::Half& half : prepared.halves) {
+        larger->setHalfSize(std::move(half.bitmap), std::move(half.opacity));
+        larger = larger->halfSize();
+    }
+    return whole;
 }
 
 Result<TexturePtr> Texture::fromAtf(ByteView data, TextureOptions options) {
@@ -87,11 +97,22 @@ bool Texture::isDisposed() const {
     return _surface->isDisposed();
 }
 
-const Rect& Texture::opaqueCore() const {
-    if (!_opaqueCore) {
-        _opaqueCore = fractionsOf(_surface->opacity().opaqueCore(_texels), _texels);
+const Rect& Texture::opaqueCore(int halvings) const {
+    if (std::cmp_greater_equal(halvings, _opaqueCores.size())) {
+        _opaqueCores.resize(halvings + 1);
     }
-    return *_opaqueCore;
+    std::optional<Rect>& core = _opaqueCores[halvings];
+    if (!core) {
+        const Surface* surface = _surface->halved(halvings);
+        const Rect texels = texelsOf(halvings);
+        core = surface ? fractionsOf(surface->opacity().opaqueCore(texels), texels) : Rect{};
+    }
+    return *core;
+}
+
+Rect Texture::texelsOf(int halvings) const {
+    const double factor = std::ldexp(1.0, -halvings);
+    return {_texels.x * factor, _texels.y * factor, _texels.width * factor, _texels.height * factor};
 }
 
 std::optional<Pixel> Texture::flatColour() const {

@@ -3,6 +3,7 @@
 #include "platform/gpu/Device.hpp"
 #include "platform/gpu/Filters.hpp"
 #include "platform/gpu/OpacityMap.hpp"
+#include "platform/gpu/PreparedBitmap.hpp"
 #include "platform/gpu/QuadBatch.hpp"
 #include "platform/gpu/RenderTexture.hpp"
 #include "platform/gpu/TextureAtlas.hpp"
@@ -339,6 +340,78 @@ TEST_F(Rendering, ARenderTextureKeepsWhatIsDrawnUprightUntilCleared) {
     EXPECT_THAT(host.capture().at(15, 15), IsColour(BLUE));
     target->clear();
     EXPECT_EQ(host.capture(), Bitmap(100, 100, BLACK));
+}
+
+TEST(HalfSize, EachPixelIsTheMeanOfTheTwoByTwoItStandsForAndAnOddEdgeCountsTwice) {
+    Bitmap picture(3, 3);
+    picture.at(0, 0) = 0xFF000000;
+    picture.at(1, 0) = 0xFF000004;
+    picture.at(0, 1) = 0x80808080;
+    picture.at(1, 1) = 0x00000000;
+    picture.at(2, 0) = 0x40FF0000;
+    picture.at(2, 2) = 0xFFFFFFFF;
+    const Bitmap half = picture.halved();
+    ASSERT_EQ(half.width(), 2);
+    ASSERT_EQ(half.height(), 2);
+    EXPECT_EQ(half.at(0, 0), 0xA0202021) << "rounded to the nearest";
+    EXPECT_EQ(half.at(1, 0), 0x20800000) << "the last column counts twice, and the row below";
+    EXPECT_EQ(half.at(1, 1), 0xFFFFFFFF);
+    EXPECT_TRUE(Bitmap().halved().isEmpty());
+}
+
+/// Red on the left, as far as column `redColumns`, and clear on the right.
+Bitmap redOnTheLeft(int side, int redColumns) {
+    Bitmap picture(side, side);
+    picture.paste(Bitmap(redColumns, side, RED), 0, 0);
+    return picture;
+}
+
+TEST(HalfSize, APictureDrawnFarSmallerThanItsTexelsReadsACopyUploadedOnlyNow) {
+    struct Case {
+        double scale;
+        double rotation;
+        int uploadedSide; ///< Of the copy that comes to be read, or 0 for none.
+    };
+    // 1024 texels are halved three times: 512, 256 and 128.
+    for (const auto& [scale, rotation, uploadedSide] :
+         {Case{1, 0, 0}, Case{0.6, 0, 0}, Case{0.5, 0, 512}, Case{0.25, 0, 256}, Case{0.05, 0, 128}, Case{0.5, 0.3, 0},
+          Case{0.3, 0.3, 512}}) {
+        GpuScene scene(300, 300);
+        const auto texture = Texture::fromPrepared(PreparedBitmap(redOnTheLeft(1024, 512)), {});
+        const auto image = scene.root.add<Image>(texture);
+        image->setScale(scale);
+        image->setRotation(rotation);
+        image->setPosition(20, 20);
+        const std::size_t before = Texture::totalBytes();
+        const Bitmap frame = scene.host.capture();
+        EXPECT_EQ(Texture::totalBytes() - before, sizeof(Pixel) * uploadedSide * uploadedSide) << scale;
+        if (const auto shown = static_cast<int>(1024 * scale); rotation == 0 && 20 + shown < frame.width()) {
+            EXPECT_THAT(frame.at(20 + (shown / 4), 20 + (shown / 2)), IsColour(RED)) << scale;
+            EXPECT_THAT(frame.at(20 + (shown * 3 / 4), 20 + (shown / 2)), IsColour(BLACK)) << scale;
+        }
+    }
+}
+
+TEST(HalfSize, AHalfSizeCopyHidesOnlyWhatItsOwnOpaqueTexelsCover) {
+    GpuScene scene(200, 200);
+    scene.display.setBackgroundColour(0x0000FF);
+    // The opaque part is found in cells, here of 11 texels, and so it ends at the red edge. Half-size texel 137 stands
+    // for the last red texel and the first clear one, and pixel 137 reads a quarter of it, though it lies inside the
+    // opaque part of the whole picture.
+    constexpr int SIDE = 528;
+    constexpr int RED_COLUMNS = 275;
+    const auto texture = Texture::fromPrepared(PreparedBitmap(redOnTheLeft(SIDE, RED_COLUMNS)), {});
+    EXPECT_DOUBLE_EQ(texture->opaqueCore().right(), (RED_COLUMNS - 0.5) / SIDE);
+    const auto image = scene.root.add<Image>(texture);
+    image->setScale(0.5);
+    image->setX(0.75);
+
+    const Bitmap frame = scene.host.capture();
+    const Pixel edge = frame.at(137, 100);
+    EXPECT_GT(edge >> 16 & 0xFFU, 200U) << std::hex << edge;
+    EXPECT_GT(edge & 0xFFU, 16U) << std::hex << edge << ": blended with the blue behind";
+    EXPECT_THAT(frame.at(100, 100), IsColour(RED));
+    EXPECT_THAT(frame.at(150, 100), IsColour(BLUE));
 }
 
 TEST(TextureLifetime, OneMadeBeforeTheDisplayIsDrawnAndMayOutliveIt) {
