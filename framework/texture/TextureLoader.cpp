@@ -11,12 +11,15 @@
 namespace com::pellbrook::texture {
 namespace {
 
-Result<gpu::PreparedBitmap> decodePage(ByteView file, std::span<const Rect> flatCandidates) {
+/// The quarter-size variant of a page keeps only one texel of each picture's edge around it, too few to halve.
+constexpr double SMALLEST_HALVED_VARIANT = 0.5;
+
+Result<gpu::PreparedBitmap> decodePage(ByteView file, std::span<const Rect> flatCandidates, bool mayHalve) {
     Result<Bitmap> bitmap = codec::decodePng(file);
     if (!bitmap) {
         return bitmap.error();
     }
-    return gpu::PreparedBitmap(*std::move(bitmap), flatCandidates);
+    return gpu::PreparedBitmap(*std::move(bitmap), flatCandidates, mayHalve);
 }
 
 } // namespace
@@ -31,8 +34,9 @@ void TextureLoader::loadPNG(const std::string& filename, double localScale, std:
         area = {area.x * texelsPerPoint, area.y * texelsPerPoint, area.width * texelsPerPoint,
                 area.height * texelsPerPoint};
     }
-    const auto decode = [file = readTextureFile(filename), candidates = std::move(flatCandidates)] {
-        return decodePage(file, candidates);
+    const auto decode = [file = readTextureFile(filename), candidates = std::move(flatCandidates),
+                         mayHalve = localScale >= SMALLEST_HALVED_VARIANT] {
+        return decodePage(file, candidates, mayHalve);
     };
     platform::Background::run(_lifetime, decode, [this, filename](Result<gpu::PreparedBitmap> page) {
         if (!page) {

@@ -97,6 +97,9 @@ public:
 
     /// Where quads gather before they are drawn; it lives here so that no frame allocates it.
     [[nodiscard]] DrawList& drawList() { return *_drawList; }
+    /// Counts the frames of the display, for what is decided once a frame.
+    void beginFrame() { ++_frame; }
+    [[nodiscard]] std::uint64_t frame() const { return _frame; }
 
     /// Scratch surfaces, all of one size, at least that asked for. The last taken is the first given back.
     [[nodiscard]] Surface& takeScratch(int width, int height);
@@ -120,6 +123,7 @@ private:
     std::unique_ptr<DrawList> _drawList;
     std::vector<std::unique_ptr<Surface>> _scratch;
     std::size_t _scratchInUse = 0;
+    std::uint64_t _frame = 0;
 };
 
 } // namespace platform::gpu

@@ -67,6 +67,7 @@ void Display::draw() {
     onBeforeDraw.dispatch();
     const Target target{_host.framebuffer, _host.width(), _host.height(), true};
     Device& device = *_parts->device;
+    device.beginFrame();
 
     Painter scene(device, target);
     scene.fillBackground(_backgroundColour);

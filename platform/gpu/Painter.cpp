@@ -17,12 +17,14 @@ constexpr Rect UNIT_SQUARE{0, 0, 1, 1};
 /// Blending is left out only for this share of the target: a smaller opaque area is not worth its draw calls.
 constexpr double MIN_UNBLENDED_SHARE = 0.25;
 
-/// An upright quad that would read at least this many texels to a pixel, along both of its sides, reads the half-size
-/// copy of its surface instead (and so on down), at 0.9 or more: hardly magnified. Reading a picture at 1.84 texels to
-/// the pixel, the museum took up to a third longer on software GL, and more on a machine whose memory was busy.
+/// An upright quad that would read at least this many texels to a pixel, along both of its sides, wishes to read the
+/// half-size copy of its surface instead, at 0.9 or more: hardly magnified. Reading its bones at 1.84 texels to the
+/// pixel, the museum took a quarter longer on software GL, and more on a machine whose memory was busy.
 constexpr double HALF_SIZE_FROM = 1.8;
-/// A turned quad's edges soften more, so it waits until it would read the half-size copy at no less than one to one.
+/// A turned quad's edges soften more, so it waits until it would read the copy at no less than one to one.
 constexpr double TURNED_HALF_SIZE_FROM = 2.4;
+/// A region with fewer texels to a side has no say: it costs little either way, and is often stretched far.
+constexpr double SMALLEST_WITH_A_SAY = 16;
 
 Tint premultipliedTint(std::uint32_t rgb, double alpha) {
     const double factor = std::clamp(alpha, 0.0, 1.0);
@@ -55,18 +57,16 @@ Matrix texelsToFractions(const Surface& surface) {
     return Matrix::scaling(1.0 / surface.width(), 1.0 / surface.height());
 }
 
-/// How many times over a quad that `place` leads from the unit square to pixels reads the half-size copy.
-int halvingsFor(const Texture& texture, const Matrix& place) {
-    const double from = place.b == 0 && place.c == 0 ? HALF_SIZE_FROM : TURNED_HALF_SIZE_FROM;
-    double texelsToAPixel = std::min(texture.texels().width / std::hypot(place.a, place.b),
-                                     texture.texels().height / std::hypot(place.c, place.d));
-    int halvings = 0;
-    for (const Surface* half = texture.surface().halfSize();
-         half != nullptr && half->isDrawable() && texelsToAPixel >= from; half = half->halfSize()) {
-        ++halvings;
-        texelsToAPixel /= 2;
+/// Of a quad that `place` leads from the unit square to pixels.
+Surface::Wish wishOf(const Texture& texture, const Matrix& place) {
+    const Rect& texels = texture.texels();
+    if (std::min(texels.width, texels.height) < SMALLEST_WITH_A_SAY) {
+        return Surface::Wish::NoSay;
     }
-    return halvings;
+    const double from = place.b == 0 && place.c == 0 ? HALF_SIZE_FROM : TURNED_HALF_SIZE_FROM;
+    const double texelsToAPixel =
+        std::min(texels.width / std::hypot(place.a, place.b), texels.height / std::hypot(place.c, place.d));
+    return texelsToAPixel >= from ? Surface::Wish::HalfSize : Surface::Wish::Whole;
 }
 
 TexCoords cornersOf(const Rect& rect) {
@@ -139,7 +139,7 @@ void Painter::drawQuad(const Texture& texture, const Matrix& matrix, const QuadS
     if (!(style.alpha > 0) || !bounds.intersects(clip()) || !surface.isDrawable()) {
         return;
     }
-    const int halvings = halvingsFor(texture, place);
+    const int halvings = surface.readsHalfSize(_device.frame(), wishOf(texture, place)) ? 1 : 0;
     Surface& page = *surface.halved(halvings);
     const Matrix source = onto(texture.texelsOf(halvings)).then(texelsToFractions(page));
     const Tint tint = premultipliedTint(style.colour, style.alpha);

@@ -7,14 +7,14 @@ namespace platform::gpu {
 
 /// A bitmap with all the slow work done that making a texture of it can do without GL, and so on any thread.
 struct PreparedBitmap {
-    /// `flatCandidates`, in texels, are the areas to look at for `FlatAreas`.
-    explicit PreparedBitmap(Bitmap picture, std::span<const Rect> flatCandidates = {})
+    /// `flatCandidates`, in texels, are the areas to look at for `FlatAreas`. Unless `mayHalve`, there is no `halves`.
+    explicit PreparedBitmap(Bitmap picture, std::span<const Rect> flatCandidates = {}, bool mayHalve = true)
         : bitmap(std::move(picture)),
           opacity(bitmap),
           flats(bitmap, flatCandidates),
           room(bitmap.width() + ROOM_MARGIN, bitmap.height() + ROOM_MARGIN) {
         halves.reserve(MOST_HALVINGS);
-        for (const Bitmap* larger = &bitmap; halves.size() < MOST_HALVINGS && isLarge(*larger);
+        for (const Bitmap* larger = &bitmap; mayHalve && halves.size() < MOST_HALVINGS && isLarge(*larger);
              larger = &halves.back().bitmap) {
             Bitmap half = larger->halved();
             OpacityMap shown(half);
@@ -24,9 +24,11 @@ struct PreparedBitmap {
 
     /// Drivers pad their rows.
     static constexpr int ROOM_MARGIN = 32;
-    /// A picture at least this wide and high gets a copy at half its size, and so does that copy, up to three times.
+    /// A picture at least this wide and high gets a copy at half its size.
     static constexpr int SMALLEST_HALVED = 256;
-    static constexpr std::size_t MOST_HALVINGS = 3;
+    /// A page of an atlas keeps two texels of each picture's edge around it, and so its half-size copy one, which is as
+    /// far as smooth sampling reaches; a smaller copy would mix in the neighbours.
+    static constexpr std::size_t MOST_HALVINGS = 1;
 
     struct Half {
         Bitmap bitmap;

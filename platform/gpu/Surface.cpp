@@ -128,6 +128,18 @@ void Surface::setHalfSize(Bitmap bitmap, OpacityMap opacity) {
     _halfSize.reset(new Surface(std::move(bitmap), std::move(opacity), WhenDrawn{}));
 }
 
+bool Surface::readsHalfSize(std::uint64_t frame, Wish wish) {
+    if (frame != _wishesFrame) {
+        _readsHalfSize = _halfSize != nullptr && _anyWishesHalfSize && !_anyWishesWhole;
+        _anyWishesHalfSize = false;
+        _anyWishesWhole = false;
+        _wishesFrame = frame;
+    }
+    _anyWishesHalfSize = _anyWishesHalfSize || wish == Wish::HalfSize;
+    _anyWishesWhole = _anyWishesWhole || wish == Wish::Whole;
+    return _readsHalfSize && _halfSize->isDrawable();
+}
+
 void Surface::uploadIfPossible() {
     if (Device::current() && !_isBlank) {
         upload();

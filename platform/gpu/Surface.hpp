@@ -5,6 +5,7 @@
 #include "platform/gpu/FlatAreas.hpp"
 #include "platform/gpu/OpacityMap.hpp"
 
+#include <memory>
 #include <variant>
 
 namespace platform::gpu {
@@ -51,6 +52,12 @@ public:
     [[nodiscard]] Surface* halved(int times);
     /// Made from `Bitmap::halved`; not for a surface with mip-maps, nor after anything has been written.
     void setHalfSize(Bitmap bitmap, OpacityMap opacity);
+    /// What a quad says about reading the half-size copy.
+    enum class Wish { Whole, HalfSize, NoSay };
+    /// Whether the quads of this frame read the half-size copy, all of them, so that they stay together in draw calls:
+    /// they do if, in the last frame that drew this surface, a quad wished to and none wished otherwise, so that none
+    /// is magnified much. Takes in one quad's wish for the next frame.
+    [[nodiscard]] bool readsHalfSize(std::uint64_t frame, Wish wish);
 
 private:
     struct WhenDrawn {};
@@ -78,6 +85,11 @@ private:
     unsigned _framebuffer = 0;
     std::size_t _bytes = 0;
     std::unique_ptr<Surface> _halfSize;
+    bool _readsHalfSize = false;
+    std::uint64_t _wishesFrame = 0;
+    /// Of the quads of that frame.
+    bool _anyWishesHalfSize = false;
+    bool _anyWishesWhole = false;
 
     static inline std::size_t _totalBytes = 0;
 };

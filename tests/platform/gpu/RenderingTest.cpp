@@ -370,12 +370,11 @@ TEST(HalfSize, APictureDrawnFarSmallerThanItsTexelsReadsACopyUploadedOnlyNow) {
     struct Case {
         double scale;
         double rotation;
-        int uploadedSide; ///< Of the copy that comes to be read, or 0 for none.
+        bool readsHalf;
     };
-    // 1024 texels are halved three times: 512, 256 and 128.
-    for (const auto& [scale, rotation, uploadedSide] :
-         {Case{1, 0, 0}, Case{0.6, 0, 0}, Case{0.5, 0, 512}, Case{0.25, 0, 256}, Case{0.05, 0, 128}, Case{0.5, 0.3, 0},
-          Case{0.3, 0.3, 512}}) {
+    for (const auto& [scale, rotation, readsHalf] : {Case{1, 0, false}, Case{0.6, 0, false}, Case{0.5, 0, true},
+                                                     Case{0.05, 0, true}, Case{0.5, 0.3, false},
+                                                     Case{0.3, 0.3, true}}) {
         GpuScene scene(300, 300);
         const auto texture = Texture::fromPrepared(PreparedBitmap(redOnTheLeft(1024, 512)), {});
         const auto image = scene.root.add<Image>(texture);
@@ -383,13 +382,46 @@ TEST(HalfSize, APictureDrawnFarSmallerThanItsTexelsReadsACopyUploadedOnlyNow) {
         image->setRotation(rotation);
         image->setPosition(20, 20);
         const std::size_t before = Texture::totalBytes();
+        static_cast<void>(scene.host.capture()); // decides for the frames after it
+        EXPECT_EQ(Texture::totalBytes(), before) << scale;
         const Bitmap frame = scene.host.capture();
-        EXPECT_EQ(Texture::totalBytes() - before, sizeof(Pixel) * uploadedSide * uploadedSide) << scale;
+        EXPECT_EQ(Texture::totalBytes() - before, readsHalf ? sizeof(Pixel) * 512 * 512 : 0) << scale;
         if (const auto shown = static_cast<int>(1024 * scale); rotation == 0 && 20 + shown < frame.width()) {
             EXPECT_THAT(frame.at(20 + (shown / 4), 20 + (shown / 2)), IsColour(RED)) << scale;
             EXPECT_THAT(frame.at(20 + (shown * 3 / 4), 20 + (shown / 2)), IsColour(BLACK)) << scale;
         }
     }
+}
+
+TEST(HalfSize, AllQuadsOfAPageReadTheSameCopyTheOneThatNoneOfThemFindsTooCoarse) {
+    GpuScene scene(300, 300);
+    const auto texture = Texture::fromPrepared(PreparedBitmap(redOnTheLeft(1024, 512)), {});
+    const auto small = scene.root.add<Image>(texture);
+    const auto large = scene.root.add<Image>(texture);
+    large->setPosition(10, 10);
+    // A region of a few texels, stretched far, has no say.
+    const auto speck = scene.root.add<Image>(texture->region({510, 0, 4, 4}));
+    speck->setScale(20);
+    const auto drawCallsAt = [&](double smallScale, double largeScale) {
+        small->setScale(smallScale);
+        large->setScale(largeScale);
+        for (int frame = 0; frame < 2; ++frame) {
+            static_cast<void>(scene.host.capture());
+        }
+        return scene.display.drawCalls();
+    };
+    const std::size_t before = Texture::totalBytes();
+    const int whole = drawCallsAt(0.6, 0.6);
+    EXPECT_EQ(drawCallsAt(0.25, 0.6), whole) << "one of them would be magnified by the half-size copy";
+    EXPECT_EQ(Texture::totalBytes(), before);
+    EXPECT_EQ(drawCallsAt(0.25, 0.5), whole);
+    EXPECT_EQ(Texture::totalBytes() - before, sizeof(Pixel) * 512 * 512);
+}
+
+TEST(HalfSize, AQuarterSizeVariantOrASmallPictureHasNoCopy) {
+    EXPECT_TRUE(PreparedBitmap(redOnTheLeft(1024, 512), {}, false).halves.empty());
+    EXPECT_TRUE(PreparedBitmap(redOnTheLeft(200, 100)).halves.empty());
+    EXPECT_EQ(PreparedBitmap(redOnTheLeft(1024, 512)).halves.size(), 1);
 }
 
 TEST(HalfSize, AHalfSizeCopyHidesOnlyWhatItsOwnOpaqueTexelsCover) {
@@ -406,6 +438,7 @@ TEST(HalfSize, AHalfSizeCopyHidesOnlyWhatItsOwnOpaqueTexelsCover) {
     image->setScale(0.5);
     image->setX(0.75);
 
+    static_cast<void>(scene.host.capture()); // decides for the frames after it
     const Bitmap frame = scene.host.capture();
     const Pixel edge = frame.at(137, 100);
     EXPECT_GT(edge >> 16 & 0xFFU, 200U) << std::hex << edge;

@@ -40,29 +40,6 @@ Bitmap drawPage(const PageLayout& layout, TextureFormat format) {
     return page;
 }
 
-Pixel average(const std::array<Pixel, 4>& pixels) {
-    Pixel result = 0;
-    for (unsigned shift = 0; shift < 32; shift += 8) {
-        unsigned sum = 2;
-        for (const Pixel pixel : pixels) {
-            sum += pixel >> shift & 0xFFU;
-        }
-        result |= sum / 4 << shift;
-    }
-    return result;
-}
-
-Bitmap halved(const Bitmap& page) {
-    Bitmap result(page.width() / 2, page.height() / 2);
-    for (int y = 0; y < page.height(); y += 2) {
-        for (int x = 0; x < page.width(); x += 2) {
-            result.at(x / 2, y / 2) =
-                average({page.at(x, y), page.at(x + 1, y), page.at(x, y + 1), page.at(x + 1, y + 1)});
-        }
-    }
-    return result;
-}
-
 std::array<std::uint8_t, 16> compressBlock(const Bitmap& block) {
     // Clear texels borrow a visible one's colour, so that black does not take up one of the block's two.
     const Pixel mostOpaque = *std::ranges::max_element(block.pixels());
@@ -135,7 +112,7 @@ void writeAtlas(JobContext& context, const std::string& name, const std::vector<
         const Bitmap page = drawPage(layouts[i], format);
         context.write(base + ".xml", describe(layouts[i]));
         writeTexture(context, base + "HALF", page, format);
-        writeTexture(context, base + "QURT", halved(page), format);
+        writeTexture(context, base + "QURT", page.halved(), format);
         context.remark(fmt::format("{} images on {:.0f} % of a page", layouts[i].slots.size(),
                                    100 * layouts[i].used / (PAGE_SIZE * PAGE_SIZE)));
     }
