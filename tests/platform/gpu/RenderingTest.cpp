@@ -372,9 +372,9 @@ TEST(HalfSize, APictureDrawnFarSmallerThanItsTexelsReadsACopyUploadedOnlyNow) {
         double rotation;
         bool readsHalf;
     };
-    for (const auto& [scale, rotation, readsHalf] : {Case{1, 0, false}, Case{0.6, 0, false}, Case{0.5, 0, true},
-                                                     Case{0.05, 0, true}, Case{0.5, 0.3, false},
-                                                     Case{0.3, 0.3, true}}) {
+    for (const auto& [scale, rotation, readsHalf] :
+         {Case{1, 0, false}, Case{0.6, 0, false}, Case{0.5, 0, true}, Case{0.05, 0, true}, Case{0.5, 0.3, false},
+          Case{0.3, 0.3, true}}) {
         GpuScene scene(300, 300);
         const auto texture = Texture::fromPrepared(PreparedBitmap(redOnTheLeft(1024, 512)), {});
         const auto image = scene.root.add<Image>(texture);
