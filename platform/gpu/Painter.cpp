@@ -139,9 +139,10 @@ void Painter::drawQuad(const Texture& texture, const Matrix& matrix, const QuadS
     if (!(style.alpha > 0) || !bounds.intersects(clip()) || !surface.isDrawable()) {
         return;
     }
-    const int halvings = surface.readsHalfSize(_device.frame(), wishOf(texture, place)) ? 1 : 0;
-    Surface& page = *surface.halved(halvings);
-    const Matrix source = onto(texture.texelsOf(halvings)).then(texelsToFractions(page));
+    const bool readsHalfSize = surface.readsHalfSize(_device.frame(), wishOf(texture, place));
+    Surface& page = readsHalfSize ? *surface.halfSize() : surface;
+    const Matrix source =
+        onto(readsHalfSize ? texture.halfSizeTexels() : texture.texels()).then(texelsToFractions(page));
     const Tint tint = premultipliedTint(style.colour, style.alpha);
     if (const auto colour =
             _colours == nullptr && liesInUnitSquare(style.texCoords) ? texture.flatColour() : std::nullopt) {
@@ -164,7 +165,8 @@ void Painter::drawQuad(const Texture& texture, const Matrix& matrix, const QuadS
     const PixelBox box = pixelsOf(bounds);
     const bool mayHide =
         blend == Blend::Over && _colours == nullptr && tint == NO_TINT && box.area() >= Cover::SMALLEST_AREA;
-    const PixelBox opaque = mayHide ? pixelsOf(place.apply(texture.opaqueCore(halvings))).intersected(box) : PixelBox{};
+    const PixelBox opaque =
+        mayHide ? pixelsOf(place.apply(texture.opaqueCore(readsHalfSize))).intersected(box) : PixelBox{};
     const Matrix toSurface = fromPixels->then(source);
     if (opaque.area() < MIN_UNBLENDED_SHARE * _state.target.width * _state.target.height) {
         addUpright(material, box, toSurface, tint, opaque);

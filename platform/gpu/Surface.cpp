@@ -112,14 +112,6 @@ Bitmap Surface::read() {
     return bitmap;
 }
 
-Surface* Surface::halved(int times) {
-    Surface* surface = this;
-    for (int time = 0; time < times && surface != nullptr; ++time) {
-        surface = surface->halfSize();
-    }
-    return surface;
-}
-
 void Surface::setHalfSize(Bitmap bitmap, OpacityMap opacity) {
     if (_mipMaps || bitmap.isEmpty()) {
         _halfSize.reset();

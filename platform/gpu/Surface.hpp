@@ -48,8 +48,6 @@ public:
     /// read many texels to a pixel reads a quarter as many from it, as from a smaller level of a mip-map, but on the
     /// driver's fast path. It is uploaded when first drawn, and its bytes count from then on.
     [[nodiscard]] Surface* halfSize() const { return _halfSize.get(); }
-    /// That of that, so many times over; this one for none, and null past the last.
-    [[nodiscard]] Surface* halved(int times);
     /// Made from `Bitmap::halved`; not for a surface with mip-maps, nor after anything has been written.
     void setHalfSize(Bitmap bitmap, OpacityMap opacity);
     /// What a quad says about reading the half-size copy.

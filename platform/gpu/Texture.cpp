@@ -3,9 +3,6 @@
 #include "platform/gpu/PreparedBitmap.hpp"
 #include "platform/gpu/Surface.hpp"
 
-#include <cmath>
-#include <utility>
-
 namespace platform::gpu {
 namespace {
 
@@ -41,11 +38,7 @@ TexturePtr Texture::fromPrepared(PreparedBitmap prepared, TextureOptions options
     prepared.room = {};
     TexturePtr whole =
         wholeOf(std::move(prepared.bitmap), std::move(prepared.opacity), std::move(prepared.flats), options);
-    Surface* larger = &whole->surface();
-    for (PreparedBitmap::Half& half : prepared.halves) {
-        larger->setHalfSize(std::move(half.bitmap), std::move(half.opacity));
-        larger = larger->halfSize();
-    }
+    whole->surface().setHalfSize(std::move(prepared.halfSize), std::move(prepared.halfSizeOpacity));
     return whole;
 }
 
@@ -97,22 +90,18 @@ bool Texture::isDisposed() const {
     return _surface->isDisposed();
 }
 
-const Rect& Texture::opaqueCore(int halvings) const {
-    if (std::cmp_greater_equal(halvings, _opaqueCores.size())) {
-        _opaqueCores.resize(halvings + 1);
-    }
-    std::optional<Rect>& core = _opaqueCores[halvings];
+const Rect& Texture::opaqueCore(bool onHalfSize) const {
+    std::optional<Rect>& core = onHalfSize ? _halfSizeOpaqueCore : _opaqueCore;
     if (!core) {
-        const Surface* surface = _surface->halved(halvings);
-        const Rect texels = texelsOf(halvings);
+        const Surface* surface = onHalfSize ? _surface->halfSize() : _surface.get();
+        const Rect texels = onHalfSize ? halfSizeTexels() : _texels;
         core = surface ? fractionsOf(surface->opacity().opaqueCore(texels), texels) : Rect{};
     }
     return *core;
 }
 
-Rect Texture::texelsOf(int halvings) const {
-    const double factor = std::ldexp(1.0, -halvings);
-    return {_texels.x * factor, _texels.y * factor, _texels.width * factor, _texels.height * factor};
+Rect Texture::halfSizeTexels() const {
+    return {_texels.x / 2, _texels.y / 2, _texels.width / 2, _texels.height / 2};
 }
 
 std::optional<Pixel> Texture::flatColour() const {

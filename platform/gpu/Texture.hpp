@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace platform::gpu {
 
@@ -59,11 +58,11 @@ public:
     [[nodiscard]] const Rect& trim() const { return _trim; }
     /// Where those texels lie on the surface.
     [[nodiscard]] const Rect& texels() const { return _texels; }
-    /// A large part of `trim` that is wholly opaque, as fractions of it; empty when there is none. With `halvings`, on
-    /// that copy of the surface (see `Surface::halved`), whose smoother edges may make it smaller.
-    [[nodiscard]] const Rect& opaqueCore(int halvings = 0) const;
-    /// Where the texels lie on that copy.
-    [[nodiscard]] Rect texelsOf(int halvings) const;
+    /// A large part of `trim` that is wholly opaque, as fractions of it; empty when there is none. With `onHalfSize`,
+    /// on the half-size copy of the surface, whose smoother edges may make it smaller.
+    [[nodiscard]] const Rect& opaqueCore(bool onHalfSize = false) const;
+    /// Where the texels lie on the half-size copy of the surface.
+    [[nodiscard]] Rect halfSizeTexels() const;
     /// The one premultiplied colour that drawing this texture can show, if the surface knows of one: see `FlatAreas`.
     [[nodiscard]] std::optional<Pixel> flatColour() const;
     [[nodiscard]] Surface& surface() const { return *_surface; }
@@ -75,8 +74,9 @@ private:
     std::shared_ptr<Surface> _surface;
     Rect _texels;
     Rect _trim;
-    /// By halvings, each found when it is first asked for: most regions are never large.
-    mutable std::vector<std::optional<Rect>> _opaqueCores;
+    /// Each found when it is first asked for: most regions are never large.
+    mutable std::optional<Rect> _opaqueCore;
+    mutable std::optional<Rect> _halfSizeOpaqueCore;
     double _width;
     double _height;
     bool _isRegion = true;

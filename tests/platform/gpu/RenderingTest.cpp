@@ -419,9 +419,9 @@ TEST(HalfSize, AllQuadsOfAPageReadTheSameCopyTheOneThatNoneOfThemFindsTooCoarse)
 }
 
 TEST(HalfSize, AQuarterSizeVariantOrASmallPictureHasNoCopy) {
-    EXPECT_TRUE(PreparedBitmap(redOnTheLeft(1024, 512), {}, false).halves.empty());
-    EXPECT_TRUE(PreparedBitmap(redOnTheLeft(200, 100)).halves.empty());
-    EXPECT_EQ(PreparedBitmap(redOnTheLeft(1024, 512)).halves.size(), 1);
+    EXPECT_TRUE(PreparedBitmap(redOnTheLeft(1024, 512), {}, false).halfSize.isEmpty());
+    EXPECT_TRUE(PreparedBitmap(redOnTheLeft(200, 100)).halfSize.isEmpty());
+    EXPECT_EQ(PreparedBitmap(redOnTheLeft(1024, 512)).halfSize.width(), 512);
 }
 
 TEST(HalfSize, AHalfSizeCopyHidesOnlyWhatItsOwnOpaqueTexelsCover) {
@@ -434,6 +434,7 @@ TEST(HalfSize, AHalfSizeCopyHidesOnlyWhatItsOwnOpaqueTexelsCover) {
     constexpr int RED_COLUMNS = 275;
     const auto texture = Texture::fromPrepared(PreparedBitmap(redOnTheLeft(SIDE, RED_COLUMNS)), {});
     EXPECT_DOUBLE_EQ(texture->opaqueCore().right(), (RED_COLUMNS - 0.5) / SIDE);
+    EXPECT_LT(texture->opaqueCore(true).right(), texture->opaqueCore().right());
     const auto image = scene.root.add<Image>(texture);
     image->setScale(0.5);
     image->setX(0.75);
