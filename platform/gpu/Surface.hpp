@@ -19,7 +19,12 @@ public:
     Surface(int width, int height);
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
-    ~Surface() { dispose(); }
+    /// One that is disposed already touches nothing of the device's, and may go on any thread.
+    ~Surface() {
+        if (!_isDisposed) {
+            dispose();
+        }
+    }
 
     void dispose();
     [[nodiscard]] bool isDisposed() const { return _isDisposed; }

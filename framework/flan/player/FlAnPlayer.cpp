@@ -68,7 +68,9 @@ void FlAnPlayer::destroy() {
     _instances.clear();
     _pathIDLookup.clear();
     _drawInterrupts.clear();
-    _images.reset();
+    // An atlas keeps its lists of images while it is loaded, so the last holder of one holds that of an atlas that is
+    // unloaded, whose texels are freed already. What is left of its thousands of images is memory.
+    platform::Background::destroyOnWorker(std::move(_images));
     platform::Background::destroyOnWorker(std::move(_clip));
     onTouch.removeAll();
     graphic->removeFromParent();

@@ -1,5 +1,7 @@
 #include "framework/flan/export/FlAnFormatter.hpp"
 #include "framework/flan/player/FlAnPlayer.hpp"
+#include "framework/texture/TextureManager.hpp"
+#include "platform/core/Background.hpp"
 #include "tests/framework/flan/TestClips.hpp"
 #include "tests/support/CapturedLines.hpp"
 
@@ -123,6 +125,20 @@ TEST_F(FlAnRenderTest, QuadOverridesTouchOnlyTheirOwnInstance) {
     handCorner();
     EXPECT_EQ(player->graphic->quads().at(1).style.texCoords, gpu::WHOLE_TEXTURE);
     EXPECT_EQ(player->graphic->quads().at(1).matrix.a, 2);
+}
+
+TEST_F(FlAnRenderTest, APlayerLetsGoOfTheImagesOfItsAtlasAndTheLastToHoldThemFreesThem) {
+    const std::weak_ptr<const texture::ImageList> images = texture::TextureManager::getImageFromAtlasList("test", "i");
+    player.reset();
+    platform::Background::waitForWorkers();
+    EXPECT_FALSE(images.expired()) << "the loaded atlas keeps them";
+
+    player = std::make_unique<FlAnPlayer>(ClipBuilder().root({{ClipBuilder().image(0)}}), "test");
+    texture::TextureManager::unloadAtlas("test");
+    EXPECT_FALSE(images.expired()) << "the player holds them";
+    player.reset();
+    platform::Background::waitForWorkers();
+    EXPECT_TRUE(images.expired());
 }
 
 TEST_F(FlAnRenderTest, APlayerWithoutAClipIsHarmless) {
