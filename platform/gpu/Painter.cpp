@@ -18,8 +18,8 @@ constexpr Rect UNIT_SQUARE{0, 0, 1, 1};
 constexpr double MIN_UNBLENDED_SHARE = 0.25;
 
 /// An upright quad that would read at least this many texels to a pixel, along both of its sides, wishes to read the
-/// half-size copy of its surface instead, at 0.9 or more: hardly magnified. Reading its bones at 1.84 texels to the
-/// pixel, the museum took a quarter longer on software GL, and more on a machine whose memory was busy.
+/// half-size copy of its surface instead, at 0.9 or more: hardly magnified. Reading its bones and its backdrop at 1.84
+/// texels to the pixel, the museum took a quarter longer on software GL when the machine's memory was busy.
 constexpr double HALF_SIZE_FROM = 1.8;
 /// A turned quad's edges soften more, so it waits until it would read the copy at no less than one to one.
 constexpr double TURNED_HALF_SIZE_FROM = 2.4;
