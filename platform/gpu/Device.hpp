@@ -21,6 +21,8 @@ struct Vertex {
     float x, y;
     float u, v;
     Tint rgba;
+
+    bool operator==(const Vertex&) const = default;
 };
 
 /// How the quads of one draw call are tinted.

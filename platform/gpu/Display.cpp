@@ -73,11 +73,11 @@ void Display::draw() {
     scene.fillBackground(_backgroundColour);
     scene.setClip(_viewport.value_or(target.area()));
     scene.drawObject(*_stage, Matrix{}, 1);
-    scene.flush();
+    scene.finish();
 
     Painter above(device, target);
     drawExtras(above);
-    above.flush();
+    above.finish();
 
     _drawCalls = scene.drawCalls() + above.drawCalls();
     if (_parts->stats) {

@@ -186,6 +186,56 @@ void DrawList::addFlat(const State& flat, const Corners& corners, const State& t
     _quads.push_back({corners, box, opaque, indexOf(flat), true, texturedState, texturedCorners});
 }
 
+void DrawList::takeFrom(std::size_t first, std::vector<RecordedQuad>& into) {
+    for (const Quad& quad : std::span(_quads).subspan(first)) {
+        if (quad.state == NO_STATE) {
+            continue;
+        }
+        const State& state = _states[quad.state];
+        const Surface* const surface = state.material.surface;
+        into.push_back({state, surface != nullptr ? surface->texels() : 0, quad.corners, quad.box, quad.opaque,
+                        quad.isUpright,
+                        quad.texturedState == NO_STATE ? std::nullopt : std::optional(_states[quad.texturedState]),
+                        quad.texturedCorners});
+    }
+    _quads.resize(first);
+}
+
+void DrawList::addHider(const PixelBox& opaque) {
+    if (opaque.area() >= Cover::SMALLEST_AREA) {
+        _quads.push_back({{}, opaque, opaque, NO_STATE, true});
+    }
+}
+
+void DrawList::addRecorded(const RecordedQuad& quad, int moveX, int moveY, const PixelBox& clip) {
+    const auto movedBox = [&](const PixelBox& box) {
+        return PixelBox{box.left + moveX, box.top + moveY, box.right + moveX, box.bottom + moveY};
+    };
+    const auto moved = [&](Corners corners) {
+        for (Vertex& corner : corners) {
+            corner.x += static_cast<float>(moveX);
+            corner.y += static_cast<float>(moveY);
+        }
+        return corners;
+    };
+    const PixelBox whole = movedBox(quad.box);
+    const PixelBox box = whole.intersected(clip);
+    // A turned quad may have kept to a clip of its own.
+    const PixelBox stateClip = movedBox(quad.state.clip).intersected(clip);
+    if (box.isEmpty() || stateClip.isEmpty()) {
+        return;
+    }
+    // An upright quad is drawn over its box alone, so it is cut with it; a turned one keeps to the state's clip.
+    const auto shaped = [&](const Corners& corners) {
+        return quad.isUpright && box != whole ? cut(moved(corners), box) : moved(corners);
+    };
+    const std::size_t texturedState = quad.textured ? indexOf({quad.textured->material, stateClip}) : NO_STATE;
+    const PixelBox opaque = movedBox(quad.opaque).intersected(box);
+    _quads.push_back({shaped(quad.corners), box, opaque.isEmpty() ? PixelBox{} : opaque,
+                      indexOf({quad.state.material, stateClip}), quad.isUpright, texturedState,
+                      quad.textured ? shaped(quad.texturedCorners) : Corners{}});
+}
+
 int DrawList::draw(Device& device, const Target& target) {
     if (_quads.empty()) {
         return 0;
@@ -203,7 +253,7 @@ void DrawList::clear() {
 }
 
 std::size_t DrawList::indexOf(const State& state) {
-    if (!_quads.empty() && _states[_quads.back().state] == state) {
+    if (!_quads.empty() && _quads.back().state != NO_STATE && _states[_quads.back().state] == state) {
         return _quads.back().state;
     }
     const auto index = static_cast<std::size_t>(std::ranges::find(_states, state) - _states.begin());
@@ -217,6 +267,10 @@ void DrawList::findVisibleParts() {
     _cover.clear();
     _visible.clear();
     for (auto quad = _quads.rbegin(); quad != _quads.rend(); ++quad) {
+        if (quad->state == NO_STATE) {
+            _cover.add(quad->opaque);
+            continue;
+        }
         const auto parts = _cover.visibleParts(quad->box);
         if (parts.empty()) {
             continue;
@@ -238,7 +292,9 @@ void DrawList::batchVisibleParts(const Target& target, bool inPasses) {
     };
     _plainShares.assign(_states.size(), 0);
     for (const Quad& quad : _quads) {
-        _plainShares[quad.state] += isPlain(quad) ? quad.box.area() / targetArea : 0;
+        if (quad.state != NO_STATE) {
+            _plainShares[quad.state] += isPlain(quad) ? quad.box.area() / targetArea : 0;
+        }
     }
     const auto passFor = [&](const Quad& quad, std::size_t state) {
         if (!isPlain(quad)) {

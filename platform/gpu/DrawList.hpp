@@ -5,6 +5,20 @@
 
 namespace platform::gpu {
 
+/// A quad as it was added to a `DrawList`, so that two frames can be told apart.
+struct RecordedQuad {
+    Batcher::State state;
+    std::uint64_t texels; ///< The version of the surface's texels.
+    Corners corners;
+    PixelBox box;
+    PixelBox opaque;
+    bool isUpright;
+    std::optional<Batcher::State> textured;
+    Corners texturedCorners;
+
+    bool operator==(const RecordedQuad&) const = default;
+};
+
 /// The quads that wait to be drawn on one target. The picture is the one that drawing them in order would give, but
 /// what opaque quads hide is left out. A frame that is like the last allocates nothing.
 class DrawList {
@@ -19,6 +33,14 @@ public:
     /// texels where they can join a draw call that has begun and the colour cannot.
     void addFlat(const State& flat, const Corners& corners, const State& textured, const Corners& texturedCorners,
                  const PixelBox& box, const PixelBox& opaque);
+
+    [[nodiscard]] std::size_t size() const { return _quads.size(); }
+    /// Moves the quads from the `first` on out of the list, and into `into`.
+    void takeFrom(std::size_t first, std::vector<RecordedQuad>& into);
+    /// Hides what lies behind `opaque`, where the quad added next is opaque, and draws nothing.
+    void addHider(const PixelBox& opaque);
+    /// Adds a quad that was taken out, moved by whole pixels and cut to `clip`.
+    void addRecorded(const RecordedQuad& quad, int moveX, int moveY, const PixelBox& clip);
 
     /// Draws the quads and forgets them. Returns the number of draw calls.
     int draw(Device& device, const Target& target);

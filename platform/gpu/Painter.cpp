@@ -7,12 +7,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace platform::gpu {
 namespace {
 
 constexpr Pixel OPAQUE = 0xFF000000;
 constexpr Rect UNIT_SQUARE{0, 0, 1, 1};
+
+/// In pixels, beyond any target: how far a recording reaches.
+constexpr double EVERYWHERE = 1 << 24;
 
 /// Blending is left out only for this share of the target: a smaller opaque area is not worth its draw calls.
 constexpr double MIN_UNBLENDED_SHARE = 0.25;
@@ -120,6 +124,10 @@ void Painter::fillBackground(std::uint32_t rgb) {
 }
 
 void Painter::drawObject(DisplayObject& object, const Matrix& matrix, double alpha) {
+    if (isRecording() && (object.mask() || object.filter())) {
+        _isRecordingSpoilt = true; // Either would draw at once, on a layer.
+        return;
+    }
     const Rect outerClip = clip();
     if (object.clipRect()) {
         setClip(matrix.apply(*object.clipRect()));
@@ -213,6 +221,73 @@ void Painter::drawFlat(const Matrix& place, Tint colour, Blend blend, Surface* s
 void Painter::drawLayer(const Material& material, const Rect& area, std::uint32_t tint, double alpha) {
     _bareBackground.reset();
     addUpright(material, pixelsOf(area), texelsToFractions(*material.surface), premultipliedTint(tint, alpha));
+}
+
+Painter::Recording Painter::beginRecording() {
+    if (_isRecording) {
+        throw std::logic_error("[Painter.record] Recordings do not nest");
+    }
+    _isRecording = true;
+    _isRecordingSpoilt = false;
+    const Recording recording{_state, _list.size()};
+    _state.clip = Rect::fromEdges(-EVERYWHERE, -EVERYWHERE, EVERYWHERE, EVERYWHERE);
+    return recording;
+}
+
+bool Painter::endRecording(const Recording& recording, std::vector<RecordedQuad>& into) {
+    _isRecording = false;
+    _state = recording.outer;
+    _list.takeFrom(recording.firstQuad, into);
+    return !_isRecordingSpoilt;
+}
+
+void Painter::replay(std::span<const RecordedQuad> quads, int moveX, int moveY) {
+    const PixelBox clipBox = pixelsOf(clip());
+    for (const RecordedQuad& quad : quads) {
+        _list.addRecorded(quad, moveX, moveY, clipBox);
+    }
+    if (!quads.empty()) {
+        _bareBackground.reset();
+    }
+}
+
+void Painter::drawLater(Surface& surface, const PixelBox& area, std::span<const RecordedQuad> quads, int moveX,
+                        int moveY) {
+    _later.push_back({&surface, area, {quads.begin(), quads.end()}, moveX, moveY});
+}
+
+void Painter::finish() {
+    flush();
+    // Each surface is drawn into with one flush, however many areas wait for it.
+    std::ranges::stable_sort(_later, {}, &Later::surface);
+    for (const Later& later : _later) {
+        const Target target = later.surface->target();
+        setState({target, later.area.rect().intersected(target.area())});
+        _device.clear(target, clip(), 0);
+        replay(later.quads, later.moveX, later.moveY);
+    }
+    _later.clear();
+    flush();
+}
+
+void Painter::drawPicture(Surface& surface, const PixelBox& area, int left, int top, std::span<const PixelBox> opaque) {
+    const PixelBox box =
+        PixelBox{left, top, left + area.right - area.left, top + area.bottom - area.top}.intersected(pixelsOf(clip()));
+    if (box.isEmpty()) {
+        return;
+    }
+    _bareBackground.reset();
+    // The largest opaque box goes with the picture; the others hide what lies behind it without drawing.
+    const auto largest =
+        std::ranges::max_element(opaque, {}, [&box](const PixelBox& part) { return part.intersected(box).area(); });
+    for (auto part = opaque.begin(); part != opaque.end(); ++part) {
+        if (part != largest) {
+            _list.addHider(part->intersected(box));
+        }
+    }
+    const Matrix toSurface = Matrix::translation(area.left - left, area.top - top).then(texelsToFractions(surface));
+    const PixelBox hiding = largest == opaque.end() ? PixelBox{} : largest->intersected(box);
+    addUpright({&surface, Blend::Over}, box, toSurface, NO_TINT, hiding.isEmpty() ? PixelBox{} : hiding);
 }
 
 void Painter::flush() {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "platform/gpu/Device.hpp"
+#include "platform/gpu/DrawList.hpp"
 #include "platform/gpu/PixelBox.hpp"
 #include "platform/gpu/Quad.hpp"
 
 #include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace platform::gpu {
 
@@ -13,7 +16,7 @@ class DisplayObject;
 class Texture;
 
 /// One pass over one target. It gathers the quads of any number of objects into a `DrawList`. Matrices lead to the
-/// target's pixels. Call `flush` at the end.
+/// target's pixels. Call `finish` at the end.
 class Painter {
     struct State {
         Target target;
@@ -57,6 +60,10 @@ public:
     /// Draws `area` of a layer's surface onto the same pixels of the target.
     void drawLayer(const Material& material, const Rect& area, std::uint32_t tint = WHITE, double alpha = 1);
     void flush();
+    /// Flushes, and then draws what waits for `drawLater`. Call it last.
+    void finish();
+    /// The display's frame.
+    [[nodiscard]] std::uint64_t frame() const { return _device.frame(); }
 
     /// The whole pixels that may be drawn to.
     [[nodiscard]] const Rect& clip() const { return _state.clip; }
@@ -66,10 +73,37 @@ public:
 
     /// Passes the quads that follow through a colour matrix, or none; returns the one before.
     const ColourMatrix* exchangeColours(const ColourMatrix* colours) { return std::exchange(_colours, colours); }
+    [[nodiscard]] const ColourMatrix* colours() const { return _colours; }
+
+    /// Gathers the quads that `draw()` gives, as if the target had no edges, into `into`, and draws none of them. False
+    /// if it draws what cannot be gathered so: a mask or a filter, which are left out. Recordings do not nest.
+    template <typename Draw>
+    bool record(std::vector<RecordedQuad>& into, Draw draw) {
+        const Recording recording = beginRecording();
+        draw();
+        return endRecording(recording, into);
+    }
+    [[nodiscard]] bool isRecording() const { return _isRecording; }
+    /// Draws quads that were recorded, moved by whole pixels.
+    void replay(std::span<const RecordedQuad> quads, int moveX, int moveY);
+
+    /// Once the target is drawn (`finish`), empties an area of a surface of one's own and draws recorded quads there,
+    /// moved by whole pixels and cut to it.
+    void drawLater(Surface& surface, const PixelBox& area, std::span<const RecordedQuad> quads, int moveX, int moveY);
+    /// The texels of `area` of a surface, one to the pixel, with their top left at the pixel `left`, `top`. They hide
+    /// what lies behind `opaque`, boxes of the target's pixels.
+    void drawPicture(Surface& surface, const PixelBox& area, int left, int top, std::span<const PixelBox> opaque);
 
     [[nodiscard]] int drawCalls() const { return _drawCalls; }
 
 private:
+    struct Recording {
+        State outer;
+        std::size_t firstQuad;
+    };
+
+    [[nodiscard]] Recording beginRecording();
+    bool endRecording(const Recording& recording, std::vector<RecordedQuad>& into);
     void setState(const State& state);
     void drawMasked(DisplayObject& object, const Matrix& matrix, double alpha);
     void drawFiltered(DisplayObject& object, const Matrix& matrix, double alpha);
@@ -94,6 +128,16 @@ private:
     std::optional<Background> _background;
     DrawList& _list;
     int _drawCalls = 0;
+    struct Later {
+        Surface* surface;
+        PixelBox area;
+        std::vector<RecordedQuad> quads;
+        int moveX;
+        int moveY;
+    };
+    std::vector<Later> _later;
+    bool _isRecording = false;
+    bool _isRecordingSpoilt = false; ///< Something was left out of the recording under way.
 };
 
 } // namespace platform::gpu

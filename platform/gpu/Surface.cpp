@@ -76,6 +76,7 @@ void Surface::bind() {
 }
 
 Target Surface::target() {
+    touch(); // It is drawn into.
     if (_framebuffer == 0) {
         bind();
         glGenFramebuffers(1, &_framebuffer);
@@ -92,6 +93,7 @@ void Surface::write(const Rect& area, std::span<const Pixel> pixels) {
 }
 
 void Surface::writeTexels(const Rect& area, std::span<const Pixel> pixels) {
+    touch();
     bind();
     std::vector<Pixel> swapped;
     if (!_isBgra) {

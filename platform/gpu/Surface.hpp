@@ -5,6 +5,7 @@
 #include "platform/gpu/FlatAreas.hpp"
 #include "platform/gpu/OpacityMap.hpp"
 
+#include <atomic>
 #include <memory>
 #include <variant>
 
@@ -38,6 +39,8 @@ public:
     [[nodiscard]] const FlatAreas& flats() const { return _flats; }
     [[nodiscard]] bool hasStraightAlpha() const { return _hasStraightAlpha; }
     [[nodiscard]] std::size_t bytes() const { return _bytes; }
+    /// Changes whenever the texels may have: no two surfaces, nor two states of one, share it.
+    [[nodiscard]] std::uint64_t texels() const { return _texels; }
     [[nodiscard]] static std::size_t totalBytes() { return _totalBytes; }
 
     // These need a device.
@@ -71,6 +74,7 @@ private:
     void allocate(const Device& device, std::span<const Pixel> pixels);
     void writeTexels(const Rect& area, std::span<const Pixel> pixels);
     void setBytes(std::size_t bytes);
+    void touch() { _texels = ++_lastTexels; }
 
     int _width;
     int _height;
@@ -94,7 +98,10 @@ private:
     bool _anyWishesHalfSize = false;
     bool _anyWishesWhole = false;
 
+    std::uint64_t _texels = ++_lastTexels;
+
     static inline std::size_t _totalBytes = 0;
+    static inline std::atomic<std::uint64_t> _lastTexels = 0;
 };
 
 } // namespace platform::gpu

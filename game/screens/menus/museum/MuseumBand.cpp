@@ -7,6 +7,8 @@
 #include "game/game/data/PartPictures.hpp"
 #include "game/overlays/MuseumClip.hpp"
 #include "game/screens/menus/museum/MuseumRules.hpp"
+#include "platform/gpu/StillSprite.hpp"
+#include "platform/host/Stage.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +27,11 @@ constexpr double SAME_PLACE = 0.01;
 constexpr Point ON_THE_HEAD{30, 30};
 constexpr Seconds FLIGHT_TIME{0.4};
 
+/// The page of the cases' pictures is this many stages wide and one high: room for all that show, and for a few more
+/// before it starts afresh.
+constexpr int PICTURE_PAGE_WIDTHS = 2;
+constexpr int LARGEST_PICTURE_PAGE = 4096;
+
 constexpr double PLATE_HEIGHT = 60;
 /// From the tag's origin.
 constexpr Rect TAG_AREA{-40, 35, 90, 90};
@@ -35,16 +42,23 @@ constexpr double CREDITS_OFFSET = 47.6;
 constexpr Rect CREDITS_LINK_AREA{-8, 264, 132, 55};
 constexpr Rect MAKER_LINK_AREA{135, 264, 198, 55};
 
+/// What holds a display in the band, keeping its picture while it stays the same.
+gpu::DisplayObject& holderOf(const flan::FlAnPlayer& display) {
+    return *display.graphic->parent();
+}
+
 /// Where an instance of a rendered display lies in the band.
 Point placeOf(flan::FlAnPlayer& display, std::string_view path) {
     const Matrix* const placement = display.getStateMatrix(path);
-    return display.graphic->position() + (placement ? Point{placement->tx, placement->ty} : Point{});
+    return holderOf(display).position() + (placement ? Point{placement->tx, placement->ty} : Point{});
 }
 
 } // namespace
 
 MuseumBand::MuseumBand(host::Stage& stage)
-    : _flAnClipSets(flan::FlAnFormatter::requireFromAmfFile(flan::clipAssetId(MUSEUM_CLIP))),
+    : _pictures(std::make_shared<gpu::PicturePage>(std::min(PICTURE_PAGE_WIDTHS * stage.width(), LARGEST_PICTURE_PAGE),
+                                                   std::min(stage.height(), LARGEST_PICTURE_PAGE))),
+      _flAnClipSets(flan::FlAnFormatter::requireFromAmfFile(flan::clipAssetId(MUSEUM_CLIP))),
       _flAnPlayerMuseumFake(_flAnClipSets, MUSEUM_CLIP, MUSEUM_PREFIX),
       _flAnClickMuseum(_flAnPlayerMuseumFake, stage) {
     _flAnPlayerMuseumFake.enabled = false;
@@ -71,16 +85,17 @@ MuseumBand::MuseumBand(host::Stage& stage)
 flan::FlAnPlayer& MuseumBand::addPlayer(Point position) {
     auto& player =
         *_bgFlAns.emplace_back(std::make_unique<flan::FlAnPlayer>(_flAnClipSets, MUSEUM_CLIP, MUSEUM_PREFIX));
-    player.graphic->setPosition(position);
+    const auto holder = graphic->add<gpu::StillSprite>(_pictures);
+    holder->setPosition(position);
+    holder->addChild(player.graphic);
     player.graphic->setTouchable(true);
-    graphic->addChild(player.graphic);
     return player;
 }
 
 std::vector<Rect> MuseumBand::panels() const {
     std::vector<Rect> bounds;
     for (const auto& player : _bgFlAns) {
-        bounds.push_back(player->graphic->bounds());
+        bounds.push_back(holderOf(*player).bounds());
     }
     return bounds;
 }
@@ -110,7 +125,7 @@ void MuseumBand::addClickAreas(const DinoData& dino, flan::FlAnPlayer& display, 
     }
     if (dino.anyUnlocked()) {
         const auto onPlate = [this, id](std::string_view) { onClickData.dispatch(id); };
-        const gpu::DisplayObject& drawn = *display.graphic;
+        const gpu::DisplayObject& drawn = holderOf(display);
         const Rect plate{left, drawn.y() + drawn.height() - PLATE_HEIGHT, drawn.width(), PLATE_HEIGHT};
         _flAnClickMuseum.addArea("data" + std::to_string(id), onPlate, plate);
     }
@@ -167,7 +182,7 @@ void MuseumBand::update() {
         child->setVisible(std::abs(wrapped) < VISIBLE_REACH);
     }
     for (const auto& player : _bgFlAns) {
-        if (player->graphic->visible()) {
+        if (holderOf(*player).visible()) {
             player->render();
         }
     }

@@ -3,6 +3,7 @@
 #include "framework/flan/control/FlAnClick.hpp"
 #include "framework/flan/player/FlAnPlayer.hpp"
 #include "game/screens/menus/museum/MuseumPiece.hpp"
+#include "platform/gpu/PicturePage.hpp"
 #include "platform/gpu/Sprite.hpp"
 
 #include <map>
@@ -65,6 +66,8 @@ private:
     [[nodiscard]] MuseumPiece* pieceOf(const gpu::DisplayObject* image);
     [[nodiscard]] bool isAtHome(const MuseumPiece& piece) const;
 
+    /// The pictures of the cases, kept while they stay the same, so that they share a draw call.
+    std::shared_ptr<gpu::PicturePage> _pictures;
     const std::shared_ptr<flan::FlAnClip> _flAnClipSets;
     /// Never rendered: it gives the band's click areas their coordinates.
     flan::FlAnPlayer _flAnPlayerMuseumFake;
