@@ -3,6 +3,7 @@
 #include "framework/flan/export/FlAnFormatter.hpp"
 #include "framework/texture/TextureManager.hpp"
 #include "game/audio/Sfx.hpp"
+#include "platform/gpu/StillSprite.hpp"
 
 #include <cassert>
 
@@ -22,7 +23,7 @@ void ClipOverlay::loadClip(const std::string& name, Callback setUp, const std::s
 
 void ClipOverlay::showClip(const std::string& name, const Callback& setUp, const std::string& prefix) {
     _flAnPlayer = std::make_unique<flan::FlAnPlayer>(flan::clipAssetId(name), name, prefix);
-    addChild(_flAnPlayer->graphic);
+    add<gpu::StillSprite>()->addChild(_flAnPlayer->graphic);
     if (setUp) {
         setUp();
     }

@@ -113,7 +113,8 @@ Device::Device()
     : _hasBgra(hasExtension("GL_EXT_texture_format_BGRA8888")),
       _hasDxt5(hasExtension("GL_EXT_texture_compression_s3tc")),
       _isSoftware(isSoftwareRenderer()),
-      _drawList(std::make_unique<DrawList>()) {
+      _drawList(std::make_unique<DrawList>()),
+      _pictureList(std::make_unique<DrawList>()) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSize);
 
     glGenVertexArrays(1, &_vertexArray);

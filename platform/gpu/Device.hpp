@@ -99,6 +99,8 @@ public:
 
     /// Where quads gather before they are drawn; it lives here so that no frame allocates it.
     [[nodiscard]] DrawList& drawList() { return *_drawList; }
+    /// Where the quads gather that are drawn into pictures before the target's own.
+    [[nodiscard]] DrawList& pictureList() { return *_pictureList; }
     /// Counts the frames of the display, for what is decided once a frame.
     void beginFrame() { ++_frame; }
     [[nodiscard]] std::uint64_t frame() const { return _frame; }
@@ -123,6 +125,7 @@ private:
     unsigned _indexBuffer = 0;
     std::vector<Program> _programs;
     std::unique_ptr<DrawList> _drawList;
+    std::unique_ptr<DrawList> _pictureList;
     std::vector<std::unique_ptr<Surface>> _scratch;
     std::size_t _scratchInUse = 0;
     std::uint64_t _frame = 0;

@@ -73,11 +73,11 @@ void Display::draw() {
     scene.fillBackground(_backgroundColour);
     scene.setClip(_viewport.value_or(target.area()));
     scene.drawObject(*_stage, Matrix{}, 1);
-    scene.finish();
+    scene.flush();
 
     Painter above(device, target);
     drawExtras(above);
-    above.finish();
+    above.flush();
 
     _drawCalls = scene.drawCalls() + above.drawCalls();
     if (_parts->stats) {

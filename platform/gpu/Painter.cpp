@@ -116,6 +116,7 @@ Painter::State Painter::Layer::begin(const Rect& area) {
 Painter::Painter(Device& device, const Target& target)
     : _device(device), _state{target, target.area()}, _list(device.drawList()) {
     _list.clear();
+    _device.pictureList().clear();
 }
 
 void Painter::fillBackground(std::uint32_t rgb) {
@@ -251,26 +252,34 @@ void Painter::replay(std::span<const RecordedQuad> quads, int moveX, int moveY) 
     }
 }
 
-void Painter::drawLater(Surface& surface, const PixelBox& area, std::span<const RecordedQuad> quads, int moveX,
-                        int moveY) {
-    _later.push_back({&surface, area, {quads.begin(), quads.end()}, moveX, moveY});
-}
-
-void Painter::finish() {
-    flush();
-    // Each surface is drawn into with one flush, however many areas wait for it.
-    std::ranges::stable_sort(_later, {}, &Later::surface);
-    for (const Later& later : _later) {
-        const Target target = later.surface->target();
-        setState({target, later.area.rect().intersected(target.area())});
-        _device.clear(target, clip(), 0);
-        replay(later.quads, later.moveX, later.moveY);
+void Painter::drawPicture(Surface& surface, const PixelBox& area, std::span<const RecordedQuad> quads, int moveX,
+                          int moveY) {
+    _areaPictured += area.area();
+    // The quads of one surface's pictures are drawn together, so they wait for it; those of the last one follow.
+    if (!_pictures.empty() && _pictures.back().surface != &surface) {
+        drawPictures();
     }
-    _later.clear();
-    flush();
+    _pictures.push_back({&surface, area});
+    DrawList& list = _device.pictureList();
+    for (const RecordedQuad& quad : quads) {
+        list.addRecorded(quad, moveX, moveY, area);
+    }
 }
 
-void Painter::drawPicture(Surface& surface, const PixelBox& area, int left, int top, std::span<const PixelBox> opaque) {
+void Painter::drawPictures() {
+    if (_pictures.empty()) {
+        return;
+    }
+    Surface& surface = *_pictures.front().surface;
+    const Target target = surface.target();
+    for (const Picture& picture : _pictures) {
+        _device.clear(target, picture.area.rect(), 0);
+    }
+    _pictures.clear();
+    _device.pictureList().draw(_device, target);
+}
+
+void Painter::showPicture(Surface& surface, const PixelBox& area, int left, int top, std::span<const PixelBox> opaque) {
     const PixelBox box =
         PixelBox{left, top, left + area.right - area.left, top + area.bottom - area.top}.intersected(pixelsOf(clip()));
     if (box.isEmpty()) {
@@ -291,6 +300,7 @@ void Painter::drawPicture(Surface& surface, const PixelBox& area, int left, int 
 }
 
 void Painter::flush() {
+    drawPictures();
     if (const auto background = std::exchange(_background, std::nullopt)) {
         _device.clear(background->target, background->target.area(), background->colour);
     }

@@ -16,7 +16,7 @@ class DisplayObject;
 class Texture;
 
 /// One pass over one target. It gathers the quads of any number of objects into a `DrawList`. Matrices lead to the
-/// target's pixels. Call `finish` at the end.
+/// target's pixels. Call `flush` at the end.
 class Painter {
     struct State {
         Target target;
@@ -59,9 +59,8 @@ public:
     void drawQuad(const Texture& texture, const Matrix& matrix, const QuadStyle& style, Blend blend = Blend::Over);
     /// Draws `area` of a layer's surface onto the same pixels of the target.
     void drawLayer(const Material& material, const Rect& area, std::uint32_t tint = WHITE, double alpha = 1);
+    /// Draws what waits, the pictures first.
     void flush();
-    /// Flushes, and then draws what waits for `drawLater`. Call it last.
-    void finish();
     /// The display's frame.
     [[nodiscard]] std::uint64_t frame() const { return _device.frame(); }
 
@@ -87,12 +86,14 @@ public:
     /// Draws quads that were recorded, moved by whole pixels.
     void replay(std::span<const RecordedQuad> quads, int moveX, int moveY);
 
-    /// Once the target is drawn (`finish`), empties an area of a surface of one's own and draws recorded quads there,
-    /// moved by whole pixels and cut to it.
-    void drawLater(Surface& surface, const PixelBox& area, std::span<const RecordedQuad> quads, int moveX, int moveY);
+    /// Empties an area of a surface of one's own and draws recorded quads there, moved by whole pixels and cut to it,
+    /// before the quads of the target that wait with it, which may show it.
+    void drawPicture(Surface& surface, const PixelBox& area, std::span<const RecordedQuad> quads, int moveX, int moveY);
+    /// In pixels, of all the pictures that this painter has drawn.
+    [[nodiscard]] int areaPictured() const { return _areaPictured; }
     /// The texels of `area` of a surface, one to the pixel, with their top left at the pixel `left`, `top`. They hide
     /// what lies behind `opaque`, boxes of the target's pixels.
-    void drawPicture(Surface& surface, const PixelBox& area, int left, int top, std::span<const PixelBox> opaque);
+    void showPicture(Surface& surface, const PixelBox& area, int left, int top, std::span<const PixelBox> opaque);
 
     [[nodiscard]] int drawCalls() const { return _drawCalls; }
 
@@ -128,14 +129,14 @@ private:
     std::optional<Background> _background;
     DrawList& _list;
     int _drawCalls = 0;
-    struct Later {
+    void drawPictures();
+
+    struct Picture {
         Surface* surface;
         PixelBox area;
-        std::vector<RecordedQuad> quads;
-        int moveX;
-        int moveY;
     };
-    std::vector<Later> _later;
+    std::vector<Picture> _pictures; ///< Those whose quads wait in the device's list for pictures.
+    int _areaPictured = 0;
     bool _isRecording = false;
     bool _isRecordingSpoilt = false; ///< Something was left out of the recording under way.
 };

@@ -26,7 +26,7 @@ void RenderTexture::draw(DisplayObject& object, const Matrix& matrix, double alp
     if (const auto device = deviceFor(surface())) {
         Painter painter(*device, surface().target());
         painter.drawObject(object, matrix, alpha);
-        painter.finish();
+        painter.flush();
     }
 }
 

@@ -50,7 +50,11 @@ protected:
         tickUntil([this, wanted] { return page() != nullptr && page()->page() == wanted && page()->hasLoaded(); });
     }
 
-    static double alphaOf(const TutorialOverlay& page) { return page.children().front()->alpha(); }
+    /// Of the page's clip, which lies in a sprite that keeps its picture.
+    static double alphaOf(const TutorialOverlay& page) {
+        const auto& holder = dynamic_cast<const gpu::Sprite&>(*page.children().front());
+        return holder.children().front()->alpha();
+    }
 
     Lifetime _listening;
 };

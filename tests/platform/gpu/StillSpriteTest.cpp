@@ -29,8 +29,12 @@ MATCHER_P(LooksLike, expected, "") {
     return true;
 }
 
-/// Overlapping opaque, translucent and turned pictures, and a child whose clip cuts a turned one.
+constexpr Pixel BACKDROP = 0xFF102030;
+
+/// Overlapping opaque, translucent and turned pictures on a backdrop, and a child whose clip cuts a turned one. The
+/// second child is red.
 void fill(Sprite& parent) {
+    addBlock(parent, {0, 0, 60, 50}, BACKDROP);
     addBlock(parent, {0, 0, 40, 40}, RED);
     addBlock(parent, {20, 10, 40, 20}, 0x8000FF00);
     const auto turned = addBlock(parent, {30, 30, 16, 16}, BLUE);
@@ -71,7 +75,7 @@ TEST_F(StillSprites, LookLikeSpritesAtWholePixelsBeforeAndAfterTheirPictureWherE
     for (int frame = 0; frame < 3; ++frame) {
         EXPECT_THAT(host.capture(), LooksLike(expected)) << "frame " << frame;
     }
-    EXPECT_EQ(still->quadsInPicture(), 5u) << "every quad";
+    EXPECT_EQ(still->quadsInPicture(), 6u) << "every quad";
 
     for (const Point place : {Point{70.4, 60.6}, Point{-25.2, 30}, Point{4, 5}}) {
         const Bitmap there = asASprite(place);
@@ -99,12 +103,38 @@ TEST_F(StillSprites, ShowAChangeInTheFrameThatMakesItAndKeepThePictureOfWhatLies
     }
     EXPECT_GE(still->quadsInPicture(), pictured);
 
-    // A change at the bottom spoils the picture at once.
-    const auto& bottom = still->children().front();
-    bottom->setY(10);
+    // A change below spoils the picture at once.
+    still->children()[1]->setY(10);
     const Bitmap moved = host.capture();
-    EXPECT_THAT(moved.at(2, 2), IsColour(0xFF203040));
+    EXPECT_THAT(moved.at(2, 2), IsColour(BACKDROP));
     EXPECT_THAT(moved.at(2, 45), IsColour(RED));
+}
+
+TEST_F(StillSprites, KeepThePictureOfWhatLiesAboveAQuadThatTurnsEveryFrame) {
+    // Drawing quads over others gives what drawing them into a picture, and that over the others, gives.
+    const auto addRays = [](Sprite& parent) {
+        auto rays = std::make_shared<Image>(Texture::fromColour(0xFFFFFFFF, 90, 12));
+        rays->centrePivot();
+        rays->setPosition(30, 25);
+        parent.addChildAt(rays, 0);
+        return rays;
+    };
+    const auto rays = addRays(*still);
+    root.addChild(still);
+    still->setPosition(20, 30);
+    for (int frame = 0; frame < 5; ++frame) {
+        rays->setRotation(0.2 * frame);
+        still->setVisible(false);
+        const auto plain = root.add<Sprite>();
+        fill(*plain);
+        addRays(*plain)->setRotation(0.2 * frame);
+        plain->setPosition(20, 30);
+        const Bitmap expected = host.capture();
+        root.removeChild(*plain);
+        still->setVisible(true);
+        EXPECT_THAT(host.capture(), LooksLike(expected)) << "frame " << frame;
+    }
+    EXPECT_EQ(still->quadsInPicture(), 6u);
 }
 
 TEST_F(StillSprites, NoticeNewTexelsInTheSameTexture) {
@@ -136,13 +166,13 @@ TEST_F(StillSprites, AreDrawnAsSpritesWhereAPictureWouldLookOtherwise) {
     still->setAlpha(1);
     const auto shape = std::make_shared<Canvas>();
     shape->drawCircle({20, 20}, 12);
-    still->children().front()->setMask(shape);
+    still->children()[1]->setMask(shape);
     host.draw();
     host.draw();
     const Bitmap masked = host.capture();
     EXPECT_EQ(still->quadsInPicture(), 0u);
     EXPECT_THAT(masked.at(30, 30), IsColour(0xFF7F8000));
-    EXPECT_THAT(masked.at(11, 11), IsColour(0xFF203040));
+    EXPECT_THAT(masked.at(11, 11), IsColour(BACKDROP));
 }
 
 TEST_F(StillSprites, ThatShareAPageTooSmallForAllStillShowTheirOwn) {
@@ -164,24 +194,32 @@ TEST_F(StillSprites, ThatShareAPageTooSmallForAllStillShowTheirOwn) {
     }
 }
 
-TEST(PicturePage, LaysPicturesInRowsAndStartsAfreshWhenOneNoLongerFits) {
+TEST(PicturePage, LaysPicturesInRowsAndStartsAfreshWhenOneNoLongerFitsBeforeItIsDrawnFrom) {
     PicturePage page(100, 50);
-    const auto first = page.take(60, 20);
-    const auto second = page.take(30, 30);
-    const auto third = page.take(50, 20);
+    const auto first = page.take(60, 20, 1);
+    const auto second = page.take(30, 30, 1);
+    const auto third = page.take(50, 20, 1);
     ASSERT_TRUE(first && second && third);
     EXPECT_EQ(first->box, (PixelBox{0, 0, 60, 20}));
     EXPECT_EQ(second->box, (PixelBox{60, 0, 90, 30}));
     EXPECT_EQ(third->box, (PixelBox{0, 30, 50, 50})) << "below the tallest of the row";
-    EXPECT_TRUE(page.holds(*first));
 
-    const auto fourth = page.take(60, 20);
+    // What was drawn from the page in this frame waits to be drawn with what is drawn into it.
+    EXPECT_FALSE(page.take(60, 20, 1));
+    EXPECT_TRUE(page.use(*first, 1));
+    EXPECT_FALSE(page.use(*second, 2)) << "it started afresh before anything was drawn from it";
+    const auto fourth = page.take(60, 20, 2);
     ASSERT_TRUE(fourth);
     EXPECT_EQ(fourth->box, (PixelBox{0, 0, 60, 20}));
-    EXPECT_FALSE(page.holds(*first));
-    EXPECT_TRUE(page.holds(*fourth));
-    EXPECT_FALSE(page.take(101, 10));
-    EXPECT_FALSE(page.take(0, 10));
+    EXPECT_TRUE(page.use(*fourth, 3));
+
+    EXPECT_TRUE(page.take(40, 30, 3));
+    const auto fifth = page.take(60, 30, 4);
+    ASSERT_TRUE(fifth) << "nothing was drawn from it in this frame yet";
+    EXPECT_EQ(fifth->box, (PixelBox{0, 0, 60, 30}));
+    EXPECT_FALSE(page.use(*fourth, 4));
+    EXPECT_FALSE(page.take(101, 10, 5));
+    EXPECT_FALSE(page.take(0, 10, 5));
 }
 
 } // namespace
