@@ -3,6 +3,14 @@
 #include <algorithm>
 
 namespace platform::gpu {
+namespace {
+
+/// A page that must start afresh within this many frames of its last start is too small for what shows at once, as
+/// after the window has grown: it grows instead, up to the largest side.
+constexpr std::uint64_t SHORTEST_ROUND = 60;
+constexpr int LARGEST_SIDE = 4096;
+
+} // namespace
 
 PicturePage::PicturePage(int width, int height) : _surface(std::make_unique<Surface>(width, height)) {}
 
@@ -14,7 +22,7 @@ std::optional<PicturePage::Place> PicturePage::take(int width, int height, std::
     }
     if (!_surface->isDrawable()) { // The device was lost, and every picture with it.
         _surface = std::make_unique<Surface>(pageWidth, pageHeight);
-        startAfresh();
+        startAfresh(frame);
     }
     const bool fitsInRow = _rowEnd + width <= pageWidth;
     const int top = fitsInRow ? _rowTop : _rowTop + _rowHeight;
@@ -23,7 +31,7 @@ std::optional<PicturePage::Place> PicturePage::take(int width, int height, std::
             _wantsAFreshStart = true;
             return std::nullopt;
         }
-        startAfresh();
+        startAfresh(frame);
     } else if (!fitsInRow) {
         _rowTop = top;
         _rowHeight = _rowEnd = 0;
@@ -37,7 +45,7 @@ std::optional<PicturePage::Place> PicturePage::take(int width, int height, std::
 
 bool PicturePage::use(const Place& place, std::uint64_t frame) {
     if (_wantsAFreshStart && _drawnFrame != frame) {
-        startAfresh();
+        startAfresh(frame);
     }
     if (place.round != _round || !_surface->isDrawable()) {
         return false;
@@ -46,7 +54,12 @@ bool PicturePage::use(const Place& place, std::uint64_t frame) {
     return true;
 }
 
-void PicturePage::startAfresh() {
+void PicturePage::startAfresh(std::uint64_t frame) {
+    // Nothing has been drawn from the page in this frame, so it may be replaced.
+    if (frame < _startFrame + SHORTEST_ROUND && _surface->height() < LARGEST_SIDE) {
+        _surface = std::make_unique<Surface>(_surface->width(), std::min(2 * _surface->height(), LARGEST_SIDE));
+    }
+    _startFrame = frame;
     ++_round;
     _rowTop = _rowHeight = _rowEnd = 0;
     _wantsAFreshStart = false;

@@ -11,7 +11,7 @@ namespace platform::gpu {
 /// A surface that holds the pictures of many `StillSprite`s, so that they share draw calls. Pictures are laid in
 /// rows as they come; when one no longer fits, the page starts afresh, and the pictures on it before are lost. It
 /// starts afresh only before anything is drawn from it in a frame, since what is drawn from it waits with the pictures
-/// drawn into it.
+/// drawn into it. One that starts afresh too often grows.
 class PicturePage {
 public:
     /// A picture's room on the page, which lasts until the page starts afresh.
@@ -31,7 +31,7 @@ public:
     [[nodiscard]] Surface& surface() { return *_surface; }
 
 private:
-    void startAfresh();
+    void startAfresh(std::uint64_t frame);
 
     std::unique_ptr<Surface> _surface;
     std::uint64_t _round = 1;
@@ -39,6 +39,7 @@ private:
     int _rowHeight = 0;
     int _rowEnd = 0; ///< Where the row is taken up to.
     std::uint64_t _drawnFrame = 0;
+    std::uint64_t _startFrame = 0; ///< When it last started afresh.
     bool _wantsAFreshStart = false;
 };
 

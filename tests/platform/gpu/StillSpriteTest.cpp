@@ -175,8 +175,8 @@ TEST_F(StillSprites, AreDrawnAsSpritesWhereAPictureWouldLookOtherwise) {
     EXPECT_THAT(masked.at(11, 11), IsColour(BACKDROP));
 }
 
-TEST_F(StillSprites, ThatShareAPageTooSmallForAllStillShowTheirOwn) {
-    const auto page = std::make_shared<PicturePage>(80, 60);
+TEST_F(StillSprites, ThatShareAPageTooSmallForAllStillShowTheirOwnAndAtLastAllHavePictures) {
+    const auto page = std::make_shared<PicturePage>(70, 30);
     std::vector<std::shared_ptr<StillSprite>> sprites;
     for (const std::uint32_t colour : {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu}) {
         auto sprite = root.add<StillSprite>(page);
@@ -186,40 +186,44 @@ TEST_F(StillSprites, ThatShareAPageTooSmallForAllStillShowTheirOwn) {
         sprite->setPosition(static_cast<double>(sprites.size()) * 35, 10);
         sprites.push_back(std::move(sprite));
     }
-    for (int frame = 0; frame < 6; ++frame) {
+    for (int frame = 0; frame < 8; ++frame) {
         const Bitmap shown = host.capture();
         EXPECT_THAT(shown.at(15, 25), IsColour(0xFFFF0000)) << frame;
         EXPECT_THAT(shown.at(50, 25), IsColour(0xFF00FF00)) << frame;
         EXPECT_THAT(shown.at(85, 25), IsColour(0xFF0000FF)) << frame;
     }
+    for (const auto& sprite : sprites) {
+        EXPECT_EQ(sprite->quadsInPicture(), 5u);
+    }
 }
 
 TEST(PicturePage, LaysPicturesInRowsAndStartsAfreshWhenOneNoLongerFitsBeforeItIsDrawnFrom) {
     PicturePage page(100, 50);
-    const auto first = page.take(60, 20, 1);
-    const auto second = page.take(30, 30, 1);
-    const auto third = page.take(50, 20, 1);
+    const auto first = page.take(60, 20, 100);
+    const auto second = page.take(30, 30, 100);
+    const auto third = page.take(50, 20, 100);
     ASSERT_TRUE(first && second && third);
     EXPECT_EQ(first->box, (PixelBox{0, 0, 60, 20}));
     EXPECT_EQ(second->box, (PixelBox{60, 0, 90, 30}));
     EXPECT_EQ(third->box, (PixelBox{0, 30, 50, 50})) << "below the tallest of the row";
 
     // What was drawn from the page in this frame waits to be drawn with what is drawn into it.
-    EXPECT_FALSE(page.take(60, 20, 1));
-    EXPECT_TRUE(page.use(*first, 1));
-    EXPECT_FALSE(page.use(*second, 2)) << "it started afresh before anything was drawn from it";
-    const auto fourth = page.take(60, 20, 2);
+    EXPECT_FALSE(page.take(60, 20, 100));
+    EXPECT_TRUE(page.use(*first, 100));
+    EXPECT_FALSE(page.use(*second, 101)) << "it started afresh before anything was drawn from it";
+    const auto fourth = page.take(60, 20, 101);
     ASSERT_TRUE(fourth);
     EXPECT_EQ(fourth->box, (PixelBox{0, 0, 60, 20}));
-    EXPECT_TRUE(page.use(*fourth, 3));
+    EXPECT_TRUE(page.use(*fourth, 102));
 
-    EXPECT_TRUE(page.take(40, 30, 3));
-    const auto fifth = page.take(60, 30, 4);
+    EXPECT_TRUE(page.take(40, 30, 102));
+    const auto fifth = page.take(60, 30, 103);
     ASSERT_TRUE(fifth) << "nothing was drawn from it in this frame yet";
     EXPECT_EQ(fifth->box, (PixelBox{0, 0, 60, 30}));
-    EXPECT_FALSE(page.use(*fourth, 4));
-    EXPECT_FALSE(page.take(101, 10, 5));
-    EXPECT_FALSE(page.take(0, 10, 5));
+    EXPECT_FALSE(page.use(*fourth, 103));
+    EXPECT_EQ(page.surface().height(), 100) << "it grows when it starts afresh so soon";
+    EXPECT_FALSE(page.take(101, 10, 104));
+    EXPECT_FALSE(page.take(0, 10, 104));
 }
 
 } // namespace
