@@ -18,7 +18,7 @@ constexpr double LEAST_OVERLAP = 1.25;
 /// Of the target: the pictures made in one frame cover no more, unless one alone does, so that a screen full of them
 /// makes them over a few frames, none of which takes much longer than the others. Making one costs its quads once
 /// more.
-constexpr double MOST_PICTURED_IN_A_FRAME = 0.25;
+constexpr double MOST_PICTURED_IN_A_FRAME = 0.125;
 
 /// In pixels: software GL fills a larger quad of one colour faster than it would read it from a picture, as a veil.
 constexpr int LARGEST_FLAT_IN_A_PICTURE = 128 * 128;
