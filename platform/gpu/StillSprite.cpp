@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace platform::gpu {
 namespace {
@@ -76,10 +75,11 @@ void StillSprite::paint(Painter& painter, const Matrix& matrix, double alpha) {
         return;
     }
 
-    const bool isPictureStill =
-        _end > _first && _end <= _latest.size() &&
-        std::ranges::all_of(std::views::iota(_first, _end), [this](auto i) { return isStill(i); }) &&
-        _page->use(_place, painter.frame());
+    bool isPictureStill = _end > _first && _end <= _latest.size();
+    for (std::size_t quad = _first; isPictureStill && quad < _end; ++quad) {
+        isPictureStill = isStill(quad);
+    }
+    isPictureStill = isPictureStill && _page->use(_place, painter.frame());
     if (!isPictureStill) {
         _first = _end = 0;
         const auto [first, end, area] = bestRun();
