@@ -61,7 +61,7 @@ struct StillSprites : testing::Test, GpuScene {
         return frame;
     }
 
-    std::shared_ptr<StillSprite> still = [this] {
+    std::shared_ptr<StillSprite> still = [] {
         auto sprite = std::make_shared<StillSprite>();
         fill(*sprite);
         return sprite;
