@@ -8,7 +8,7 @@
 namespace test {
 
 /// Collects every diagnostic line, the verbose ones too, for as long as it lives. Workers may write while a test
-/// asks `mention`; read `lines` itself only when none is at work.
+/// asks `mention` or calls `clear`; touch `lines` itself only when none is at work.
 struct CapturedLines {
     CapturedLines() {
         platform::Diagnostics::setVerbose(true);
@@ -22,6 +22,12 @@ struct CapturedLines {
     ~CapturedLines() {
         platform::Diagnostics::setVerbose(false);
         platform::Diagnostics::setSink({});
+    }
+
+    /// Forgets what was collected; workers may be writing meanwhile.
+    void clear() {
+        const std::scoped_lock lock(adding);
+        lines.clear();
     }
 
     [[nodiscard]] bool mention(std::string_view text) const {

@@ -61,7 +61,7 @@ TEST_F(Store, SurvivesAFailureAtEverySystemCall) {
             Record record(file);
             record.set("n", 2);
             calls = 0;
-            lines.lines.clear();
+            lines.clear();
             Disk::setFaultSource([&] { return ++calls == failing || (staysBroken && calls > failing) ? EIO : 0; });
             const bool flushed = record.flush();
             Disk::setFaultSource({}); // once the sync is done

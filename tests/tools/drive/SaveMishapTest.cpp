@@ -116,7 +116,7 @@ TEST_F(SaveMishap, AFileCutAnywhereIsReportedAndGivesWayToItsBackup) {
             if (hasBackup) {
                 folder.write("saveData.amf.bak", platform::asText(backup));
             }
-            lines.lines.clear();
+            lines.clear();
             relaunch();
             ASSERT_TRUE(lines.mention("saveData.amf is damaged"));
             ASSERT_EQ(GameData::overallCoins == 71, hasBackup);
