@@ -77,13 +77,17 @@ void Surface::bind() {
 
 Target Surface::target() {
     touch(); // It is drawn into.
+    return {framebuffer(), _width, _height};
+}
+
+unsigned Surface::framebuffer() {
     if (_framebuffer == 0) {
         bind();
         glGenFramebuffers(1, &_framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture, 0);
     }
-    return {_framebuffer, _width, _height};
+    return _framebuffer;
 }
 
 void Surface::write(const Rect& area, std::span<const Pixel> pixels) {
@@ -108,7 +112,7 @@ void Surface::writeTexels(const Rect& area, std::span<const Pixel> pixels) {
 
 Bitmap Surface::read() {
     Bitmap bitmap(_width, _height);
-    glBindFramebuffer(GL_FRAMEBUFFER, target().framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer()); // Reading changes nothing.
     glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels().data());
     std::ranges::transform(bitmap.pixels(), bitmap.pixels().begin(), swapRedAndBlue);
     return bitmap;

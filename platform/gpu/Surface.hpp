@@ -47,6 +47,7 @@ public:
 
     /// Makes it the texture of the active unit.
     void bind();
+    /// To draw into it.
     [[nodiscard]] Target target();
     /// Replaces an area, in whole texels, with rows of pixels.
     void write(const Rect& area, std::span<const Pixel> pixels);
@@ -69,6 +70,7 @@ private:
     struct WhenDrawn {};
     Surface(Bitmap bitmap, OpacityMap opacity, WhenDrawn);
 
+    [[nodiscard]] unsigned framebuffer();
     void uploadIfPossible();
     void upload();
     void allocate(const Device& device, std::span<const Pixel> pixels);

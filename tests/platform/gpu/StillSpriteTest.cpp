@@ -147,6 +147,9 @@ TEST_F(StillSprites, NoticeNewTexelsInTheSameTexture) {
     host.draw();
     EXPECT_THAT(host.capture().at(65, 55), IsColour(GREEN));
     ASSERT_EQ(still->quadsInPicture(), still->numChildren()) << "the texture on top as well";
+    EXPECT_THAT(target->toBitmap().at(0, 0), IsColour(GREEN));
+    host.draw();
+    EXPECT_EQ(still->quadsInPicture(), still->numChildren()) << "reading the texels back changes none";
 
     target->clear(0xFF0000FF);
     EXPECT_THAT(host.capture().at(65, 55), IsColour(BLUE));
