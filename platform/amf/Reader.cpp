@@ -180,6 +180,11 @@ private:
             return objectVector(count);
         case Marker::Dictionary:
             return dictionary(count);
+        case Marker::Date:
+            return Date{takeBigEndian<double>(_rest)};
+        case Marker::Xml:
+        case Marker::XmlDocument:
+            return xml(count, marker == Marker::XmlDocument);
         default:
             throw Malformed("holds an unknown type");
         }
@@ -231,6 +236,11 @@ private:
         Array result{.properties = properties()};
         result.items = values(count);
         return result;
+    }
+
+    Xml xml(std::size_t length, bool isDocument) {
+        const ByteView text = take(_rest, length);
+        return {{text.begin(), text.end()}, isDocument};
     }
 
     Bytes byteArray(std::size_t count) {

@@ -8,8 +8,9 @@ namespace platform::amf {
 
 /// Reads AMF3 values and raw fields, one after another, from bytes that must outlive it.
 ///
-/// Any bytes at all are safe to read: memory grows only with what is really there. Values that hold themselves or
-/// nest more than 128 deep are errors, as are the date, XML and externalised types, which nothing here stores.
+/// Reads every type of the format but externalised objects, whose content only their own class can tell apart from
+/// what follows: those are errors. Any bytes at all are safe to read: memory grows only with what is really there.
+/// Values that hold themselves or nest more than 128 deep are errors too.
 class Reader {
 public:
     explicit Reader(ByteView bytes) : _rest(bytes) {}

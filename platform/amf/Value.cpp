@@ -51,6 +51,8 @@ Value::Value(Array array) : _storage(std::make_shared<const Array>(std::move(arr
 Value::Value(Object object) : _storage(std::make_shared<const Object>(std::move(object))) {}
 Value::Value(ObjectVector vector) : _storage(std::make_shared<const ObjectVector>(std::move(vector))) {}
 Value::Value(Dictionary dictionary) : _storage(std::make_shared<const Dictionary>(std::move(dictionary))) {}
+Value::Value(Date date) : _storage(std::make_shared<const Date>(date)) {}
+Value::Value(Xml xml) : _storage(std::make_shared<const Xml>(std::move(xml))) {}
 
 bool Value::isNull() const {
     return std::holds_alternative<std::nullptr_t>(_storage) || std::holds_alternative<Undefined>(_storage);

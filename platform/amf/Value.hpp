@@ -47,13 +47,30 @@ struct Undefined {
     bool operator==(const Undefined&) const = default;
 };
 
+/// A moment, as milliseconds since the start of 1970 in UTC.
+struct Date {
+    double milliseconds = 0;
+
+    bool operator==(const Date&) const = default;
+};
+
+/// XML text as it was stored, of either of the format's two kinds.
+struct Xml {
+    std::string text;
+    /// The older kind, of a whole document.
+    bool isDocument = false;
+
+    bool operator==(const Xml&) const = default;
+};
+
 class Value {
 public:
     template <typename Content>
     using Shared = std::shared_ptr<const Content>;
-    using Storage = std::variant<std::nullptr_t, Undefined, bool, std::int32_t, double, Shared<std::string>,
-                                 Shared<Bytes>, Shared<Array>, Shared<Object>, Shared<ObjectVector>, Shared<Dictionary>,
-                                 Shared<IntVector>, Shared<UintVector>, Shared<DoubleVector>>;
+    using Storage =
+        std::variant<std::nullptr_t, Undefined, bool, std::int32_t, double, Shared<std::string>, Shared<Bytes>,
+                     Shared<Array>, Shared<Object>, Shared<ObjectVector>, Shared<Dictionary>, Shared<IntVector>,
+                     Shared<UintVector>, Shared<DoubleVector>, Shared<Date>, Shared<Xml>>;
 
     /// Null.
     Value() = default;
@@ -68,6 +85,8 @@ public:
     Value(Object object);
     Value(ObjectVector vector);
     Value(Dictionary dictionary);
+    Value(Date date);
+    Value(Xml xml);
     template <typename Number>
     Value(NumberVector<Number> vector) : _storage(std::make_shared<const NumberVector<Number>>(std::move(vector))) {}
     explicit Value(Shared<std::string> text) : _storage(std::move(text)) {}
@@ -80,7 +99,8 @@ public:
     /// An integer, or a double with its fraction cut and held to the range. Nothing for NaN.
     [[nodiscard]] std::optional<std::int32_t> integer() const;
 
-    /// The content if it is a `std::string`, `Bytes`, `Array`, `Object`, `Dictionary` or vector as asked; else null.
+    /// The content if it is a `std::string`, `Bytes`, `Array`, `Object`, `Dictionary`, `Date`, `Xml` or vector as
+    /// asked; else null.
     template <typename Content>
     [[nodiscard]] const Content* as() const {
         const auto* shared = std::get_if<Shared<Content>>(&_storage);

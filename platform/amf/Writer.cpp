@@ -72,10 +72,22 @@ private:
     static Marker markerOf(const IntVector&) { return Marker::VectorOfInts; }
     static Marker markerOf(const UintVector&) { return Marker::VectorOfUints; }
     static Marker markerOf(const DoubleVector&) { return Marker::VectorOfDoubles; }
+    static Marker markerOf(const Date&) { return Marker::Date; }
+    static Marker markerOf(const Xml& xml) { return xml.isDocument ? Marker::XmlDocument : Marker::Xml; }
 
     void content(const Bytes& bytes) {
         count(bytes.size());
         _out.insert(_out.end(), bytes.begin(), bytes.end());
+    }
+
+    void content(const Date& date) {
+        u29(INLINE);
+        putBigEndian(_out, date.milliseconds);
+    }
+
+    void content(const Xml& xml) {
+        count(xml.text.size());
+        _out.insert(_out.end(), xml.text.begin(), xml.text.end());
     }
 
     void content(const Array& array) {

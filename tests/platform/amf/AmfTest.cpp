@@ -17,6 +17,7 @@ struct Example {
 std::vector<Example> examples() {
     const TraitsHandle spot = registerClassAlias("S", {"x"});
     const Value shared = Bytes{7};
+    const Value moment = Date{1.5};
     return {
         {"null", {}, {0x01}},
         {"undefined", Undefined{}, {0x00}},
@@ -41,6 +42,12 @@ std::vector<Example> examples() {
         {"double vector", DoubleVector{{1.5}}, {0x0F, 0x03, 0x00, 0x3F, 0xF8, 0, 0, 0, 0, 0, 0}},
         {"object vector", ObjectVector{"S", {Value()}, true}, {0x10, 0x03, 0x01, 0x03, 'S', 0x01}},
         {"dictionary", Dictionary{{{"k", 3}}}, {0x11, 0x03, 0x00, 0x06, 0x03, 'k', 0x04, 3}},
+        {"sealed object", Object{spot, {true}}, {0x0A, 0x13, 0x03, 'S', 0x03, 'x', 0x03}},
+        {"date and its reference",
+         Array{{moment, moment}},
+         {0x09, 0x05, 0x01, 0x08, 0x01, 0x3F, 0xF8, 0, 0, 0, 0, 0, 0, 0x08, 0x02}},
+        {"xml", Xml{"<a/>"}, {0x0B, 0x09, '<', 'a', '/', '>'}},
+        {"xml document", Xml{"<a/>", true}, {0x07, 0x09, '<', 'a', '/', '>'}},
     };
 }
 
