@@ -29,12 +29,16 @@ bool isFile(const Path& path) {
     return std::filesystem::is_regular_file(path, ignored);
 }
 
-Result<Bytes> readFile(const Path& path) {
+Result<Bytes> readFile(const Path& path, std::uintmax_t limit) {
     trace("[Files.readFile]", path.string());
     std::error_code code;
     const std::uintmax_t size = std::filesystem::file_size(path, code);
     if (code) {
         return failure("read", path, code);
+    }
+    if (size > limit) {
+        return Error{"cannot read " + path.string() + ": it holds " + std::to_string(size) + " bytes, more than " +
+                     std::to_string(limit)};
     }
     Bytes bytes(size);
     const OpenFile file(std::fopen(path.c_str(), "rbe"), std::fclose);

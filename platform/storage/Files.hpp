@@ -5,7 +5,9 @@
 #include "platform/core/Bytes.hpp"
 #include "platform/core/Result.hpp"
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -17,8 +19,9 @@ using Path = std::filesystem::path;
 [[nodiscard]] bool exists(const Path& path);
 [[nodiscard]] bool isFile(const Path& path);
 
-/// An error names the file and the reason.
-[[nodiscard]] Result<Bytes> readFile(const Path& path);
+/// An error names the file and the reason. A file larger than the limit is an error, and is not read.
+[[nodiscard]] Result<Bytes> readFile(const Path& path,
+                                     std::uintmax_t limit = std::numeric_limits<std::uintmax_t>::max());
 
 /// Makes the folders on the way and overwrites what is there. What must survive a power cut goes to `LocalStore`.
 Result<> writeFile(const Path& path, ByteView bytes);
