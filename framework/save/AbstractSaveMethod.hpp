@@ -2,6 +2,7 @@
 
 #include "framework/Prelude.hpp"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,9 @@ namespace com::pellbrook::save {
 
 /// Each slot holds bytes or is empty.
 using SaveSlots = std::vector<std::optional<Bytes>>;
+
+/// What makes no sense in the slots to the one who reads them, in a few words; nothing if all is well.
+using SlotCheck = std::function<std::optional<std::string>(const SaveSlots& slots)>;
 
 /// Where the save slots are kept. The base keeps nothing.
 class AbstractSaveMethod {
@@ -21,11 +25,14 @@ public:
 
     [[nodiscard]] virtual std::optional<SaveSlots> loadSlots() { return std::nullopt; }
     virtual void saveSlots(const SaveSlots& /*slots*/) {}
-    /// Sets aside a copy of what is stored now, as it is about to be discarded as damaged.
-    virtual void keepDamagedCopy() {}
+
+    /// For the next `loadSlots`: a method that keeps older copies reads one of those where the newest fails it.
+    void setSlotCheck(SlotCheck check) { _slotCheck = std::move(check); }
+    [[nodiscard]] const SlotCheck& slotCheck() const { return _slotCheck; }
 
 private:
     std::string _location;
+    SlotCheck _slotCheck;
 };
 
 } // namespace com::pellbrook::save

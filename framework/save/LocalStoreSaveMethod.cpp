@@ -15,18 +15,30 @@ bool isSlotList(const amf::Value& value) {
     return value.as<amf::Array>() != nullptr && std::ranges::all_of(value.items(), isSlot);
 }
 
-} // namespace
-
-std::optional<SaveSlots> LocalStoreSaveMethod::loadSlots() {
-    const amf::Value stored = storage::LocalStore::open(location()).get(SLOTS_PROPERTY);
-    if (!stored.isNull() && !isSlotList(stored)) {
-        keepDamagedCopy();
-    }
+SaveSlots slotsIn(const amf::Value& list) {
     SaveSlots slots;
-    for (const amf::Value& slot : stored.items()) {
+    for (const amf::Value& slot : list.items()) {
         const auto* bytes = slot.as<Bytes>();
         slots.push_back(bytes != nullptr ? std::optional(*bytes) : std::nullopt);
     }
+    return slots;
+}
+
+} // namespace
+
+std::optional<SaveSlots> LocalStoreSaveMethod::loadSlots() {
+    // A record always holds its list: without one it is damaged, and its backup is read.
+    const auto check = [this](const amf::Object& properties) -> std::optional<std::string> {
+        const amf::Value& list = properties[SLOTS_PROPERTY];
+        if (list.isNull()) {
+            return "it has no list of save slots";
+        }
+        if (!isSlotList(list)) {
+            return "its list of save slots is damaged";
+        }
+        return slotCheck() ? slotCheck()(slotsIn(list)) : std::nullopt;
+    };
+    const SaveSlots slots = slotsIn(storage::LocalStore::open(location(), check).get(SLOTS_PROPERTY));
     saveSlots(slots);
     return slots;
 }
@@ -39,10 +51,6 @@ void LocalStoreSaveMethod::saveSlots(const SaveSlots& slots) {
     storage::Record& record = storage::LocalStore::open(location());
     record.set(SLOTS_PROPERTY, std::move(list));
     record.flush();
-}
-
-void LocalStoreSaveMethod::keepDamagedCopy() {
-    storage::LocalStore::open(location()).keepDamagedCopy();
 }
 
 } // namespace com::pellbrook::save

@@ -42,7 +42,7 @@ std::vector<int> storedScores(const std::string& board) {
 }
 
 template <typename List>
-bool store(std::string_view property, const List& list) {
+std::shared_ptr<const storage::Disk::Write> store(std::string_view property, const List& list) {
     record().set(property, amf::Array{.items = {list.begin(), list.end()}});
     return record().flush();
 }
@@ -66,8 +66,8 @@ void LocalGamesService::unlockAchievement(const std::string& id) {
     if (ids.insert(id).second) {
         _views->announceAchievement(id);
     }
-    const bool isStored = store(UNLOCKED, ids);
-    answer([this, id, isStored] { (isStored ? onUnlockSucceeded : onUnlockFailed).dispatch(id); });
+    answerOnceWritten(store(UNLOCKED, ids),
+                      [this, id](bool isStored) { (isStored ? onUnlockSucceeded : onUnlockFailed).dispatch(id); });
 }
 
 void LocalGamesService::showAchievements() {
@@ -78,8 +78,20 @@ void LocalGamesService::submitScore(const std::string& board, int score) {
     _latestScore = score;
     std::vector<int> scores = storedScores(board);
     scores.push_back(score);
-    const bool isStored = store(scoresProperty(board), bestOf(scores));
-    answer([this, isStored] { (isStored ? onSubmitSucceeded : onSubmitFailed).dispatch(); });
+    answerOnceWritten(store(scoresProperty(board), bestOf(scores)),
+                      [this](bool isStored) { (isStored ? onSubmitSucceeded : onSubmitFailed).dispatch(); });
+}
+
+void LocalGamesService::answerOnceWritten(std::shared_ptr<const storage::Disk::Write> write,
+                                          std::function<void(bool isStored)> callback) {
+    const Milliseconds delay{write->isDone() ? 0 : WRITE_POLL_MILLISECONDS};
+    _lifetime.after(delay, [this, write = std::move(write), callback = std::move(callback)]() mutable {
+        if (write->isDone()) {
+            callback(static_cast<bool>(write->outcome()));
+        } else {
+            answerOnceWritten(std::move(write), std::move(callback));
+        }
+    });
 }
 
 void LocalGamesService::showLeaderboard(const std::string& board) {

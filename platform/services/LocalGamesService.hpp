@@ -2,6 +2,10 @@
 
 #include "platform/services/GamesService.hpp"
 #include "platform/services/ServiceViews.hpp"
+#include "platform/storage/Disk.hpp"
+
+#include <functional>
+#include <memory>
 
 namespace platform::services {
 
@@ -22,7 +26,13 @@ public:
     void showLeaderboard(const std::string& board) override;
 
 private:
+    /// How often an answer that waits for the disk looks again.
+    static constexpr int WRITE_POLL_MILLISECONDS = 20;
+
     void answer(Callback callback) { _lifetime.after(Milliseconds{0}, std::move(callback)); }
+    /// Answers on a later tick, once the disk has the write or has failed it.
+    void answerOnceWritten(std::shared_ptr<const storage::Disk::Write> write,
+                           std::function<void(bool isStored)> callback);
 
     std::shared_ptr<ServiceViews> _views;
     std::optional<int> _latestScore;

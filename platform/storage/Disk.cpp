@@ -7,10 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
+#include <deque>
 #include <future>
 #include <map>
+#include <set>
 #include <system_error>
 
 namespace platform::storage {
@@ -32,8 +33,14 @@ auto systemCall(Call call) -> decltype(call()) {
     return result;
 }
 
-Error lastFailure(const Path& path) {
-    return Error{"cannot write " + path.string() + ": " + std::generic_category().message(errno)};
+/// A failed step of a write, with the error number that tells its kind.
+struct Failure {
+    int code;
+    Error error;
+};
+
+Failure lastFailure(const Path& path) {
+    return {errno, Error{"cannot write " + path.string() + ": " + std::generic_category().message(errno)}};
 }
 
 /// A name beside the file that nothing else uses, cleared before and after use.
@@ -46,9 +53,9 @@ public:
 
     [[nodiscard]] const Path& path() const { return _path; }
 
-    Result<> moveTo(const Path& file) const {
+    [[nodiscard]] std::optional<Failure> moveTo(const Path& file) const {
         const bool moved = systemCall([&] { return std::rename(_path.c_str(), file.c_str()); }) == 0;
-        return moved ? Result<>{} : lastFailure(file);
+        return moved ? std::nullopt : std::optional(lastFailure(file));
     }
 
 private:
@@ -66,121 +73,244 @@ bool writeAll(int descriptor, ByteView content) {
     return true;
 }
 
-enum class Wait { ForTheDisk, ForTheSystem };
-
-/// Opens a file or folder, writes the content, and unless told otherwise waits until the disk has it.
-Result<> write(const Path& path, int flags, ByteView content, Wait wait = Wait::ForTheDisk) {
+/// Opens a file or folder, writes the content and waits until the disk has it.
+std::optional<Failure> writeAndSync(const Path& path, int flags, ByteView content) {
     const int descriptor = systemCall([&] { return ::open(path.c_str(), flags | O_CLOEXEC, FILE_MODE); });
     if (descriptor < 0) {
         return lastFailure(path);
     }
-    const bool done = writeAll(descriptor, content) &&
-                      (wait == Wait::ForTheSystem || systemCall([&] { return ::fsync(descriptor); }) == 0);
-    Result<> result = done ? Result<>{} : lastFailure(path);
-    // Once the content is written, a failure to close loses nothing.
+    const bool done = writeAll(descriptor, content) && systemCall([&] { return ::fsync(descriptor); }) == 0;
+    std::optional<Failure> failure = done ? std::nullopt : std::optional(lastFailure(path));
+    // Once the content is on the disk, a failure to close loses nothing.
     ::close(descriptor);
-    return result;
+    return failure;
 }
 
-Result<> writeNewFile(const Path& path, ByteView content, Wait wait = Wait::ForTheDisk) {
-    return write(path, O_WRONLY | O_CREAT | O_EXCL, content, wait);
+std::optional<Failure> writeNewFile(const Path& path, ByteView content) {
+    return writeAndSync(path, O_WRONLY | O_CREAT | O_EXCL, content);
 }
 
-void syncFileAndFolder(const Path& file) {
-    Result<> synced = write(file, O_RDONLY, {});
-    if (synced) {
-        synced = write(file.parent_path() / ".", O_RDONLY | O_DIRECTORY, {});
+std::optional<Failure> makeFolder(const Path& folder) {
+    std::error_code code;
+    if (!folder.empty()) {
+        std::filesystem::create_directories(folder, code);
     }
-    if (!synced) {
-        warn("[Disk.replace] Not on the disk yet:", synced.error().message);
+    if (!code) {
+        return std::nullopt;
+    }
+    return Failure{code.value(), Error{"cannot create " + folder.string() + ": " + code.message()}};
+}
+
+std::optional<Failure> keepCopy(const Path& file, const Path& copy) {
+    const Scratch scratch(copy);
+    if (systemCall([&] { return ::link(file.c_str(), scratch.path().c_str()); }) != 0) {
+        // Not every file system has links.
+        const Result<Bytes> content = readFile(file);
+        if (!content) {
+            return Failure{EIO, content.error()};
+        }
+        if (std::optional<Failure> failed = writeNewFile(scratch.path(), *content)) {
+            return failed;
+        }
+    }
+    return scratch.moveTo(copy);
+}
+
+/// The new content is lasting before it takes the file's name, and the name before the write counts as done.
+std::optional<Failure> writeInPlace(const Path& file, ByteView content, const Path& backup) {
+    if (std::optional<Failure> failed = makeFolder(file.parent_path())) {
+        return failed;
+    }
+    const Scratch scratch(file);
+    if (std::optional<Failure> failed = writeNewFile(scratch.path(), content)) {
+        return failed;
+    }
+    if (!backup.empty() && isFile(file)) {
+        if (const std::optional<Failure> failed = keepCopy(file, backup)) {
+            warn("[Disk.replace] No backup:", failed->error.message);
+        }
+    }
+    if (std::optional<Failure> failed = scratch.moveTo(file)) {
+        return failed;
+    }
+    if (const std::optional<Failure> failed = writeAndSync(file.parent_path() / ".", O_RDONLY | O_DIRECTORY, {})) {
+        warn("[Disk.replace] Not on the disk yet:", failed->error.message);
+    }
+    return std::nullopt;
+}
+
+WriteTrouble troubleOf(int code) {
+    switch (code) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return WriteTrouble::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return WriteTrouble::FolderReadOnly;
+    case ENOTDIR:
+    case EEXIST:
+    case EISDIR:
+        return WriteTrouble::FolderBlocked;
+    default:
+        return WriteTrouble::DiskFailed;
     }
 }
 
-/// The syncs on their way, by the file that each makes lasting. Only the thread that replaces files touches it. Each
-/// sync has a thread of its own rather than a place in a queue, so that a forked process, which has no other threads,
-/// still gets its files synced.
-std::map<Path, std::future<void>>& syncs() {
-    static std::map<Path, std::future<void>> underWay;
-    return underWay;
-}
+/// What the writes have come to, for the game to tell the player.
+struct Troubles {
+    std::mutex mutex;
+    std::optional<WriteTrouble> current;
+    std::set<WriteTrouble> reported;
 
-bool isSyncing(const Path& file) {
-    const auto found = syncs().find(file);
-    return found != syncs().end() && found->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-}
-
-void waitForSync(const Path& file) {
-    if (const auto found = syncs().find(file); found != syncs().end()) {
-        found->second.wait();
-        syncs().erase(found);
+    void note(const std::optional<Failure>& failure) {
+        const std::scoped_lock lock(mutex);
+        if (!failure) {
+            current.reset();
+            return;
+        }
+        current = troubleOf(failure->code);
+        if (reported.insert(*current).second) {
+            warn("[LocalStore.flush] Not saved:", failure->error.message);
+        }
     }
+};
+
+Troubles& troubles() {
+    static Troubles instance;
+    return instance;
 }
 
-/// After the sync of that file that is still under way, if there is one.
-void syncLater(const Path& file) {
-    std::future<void> before = std::move(syncs()[file]);
-    try {
-        syncs()[file] = std::async(std::launch::async, [file, before = std::move(before)] {
-            if (before.valid()) {
-                before.wait();
+struct Job {
+    Bytes content;
+    Path backup;
+    std::shared_ptr<Disk::Write> write;
+};
+
+/// The writes of one file that wait for its thread.
+struct FileQueue {
+    std::mutex mutex;
+    std::deque<Job> jobs;
+    bool isServed = false;
+    /// The thread that serves it, while there is one. Only the thread that replaces files touches it.
+    std::future<void> server;
+};
+
+/// Writes the newest content of the file until there is none left to write.
+void serve(const Path& file, FileQueue& queue) {
+    while (true) {
+        std::deque<Job> taken;
+        {
+            const std::scoped_lock lock(queue.mutex);
+            if (queue.jobs.empty()) {
+                queue.isServed = false;
+                return;
             }
-            syncFileAndFolder(file);
-        });
-    } catch (const std::system_error&) {
-        syncFileAndFolder(file); // no thread to be had
+            taken.swap(queue.jobs);
+        }
+        const Job& newest = taken.back();
+        const std::optional<Failure> failure = writeInPlace(file, newest.content, newest.backup);
+        troubles().note(failure);
+        const Result<> outcome = failure ? Result<>(failure->error) : Result<>{};
+        for (const Job& job : taken) {
+            job.write->finish(outcome);
+        }
     }
+}
+
+/// By the file that each serves. Only the thread that replaces files touches it.
+std::map<Path, std::shared_ptr<FileQueue>>& queues() {
+    static std::map<Path, std::shared_ptr<FileQueue>> all;
+    return all;
 }
 
 } // namespace
+
+std::string_view describe(WriteTrouble trouble) {
+    switch (trouble) {
+    case WriteTrouble::DiskFull:
+        return "The disk is full";
+    case WriteTrouble::FolderReadOnly:
+        return "The folder cannot be written";
+    case WriteTrouble::FolderBlocked:
+        return "A file stands where the folder should be";
+    case WriteTrouble::DiskFailed:
+        break;
+    }
+    return "The disk reports an error";
+}
+
+bool Disk::Write::isDone() const {
+    const std::scoped_lock lock(_mutex);
+    return _outcome.has_value();
+}
+
+Result<> Disk::Write::outcome() const {
+    std::unique_lock lock(_mutex);
+    _finished.wait(lock, [this] { return _outcome.has_value(); });
+    return *_outcome;
+}
+
+void Disk::Write::finish(const Result<>& outcome) {
+    const std::scoped_lock lock(_mutex);
+    _outcome = outcome;
+    _finished.notify_all();
+}
 
 void Disk::setFaultSource(std::function<int()> faultSource) {
     finishSyncs();
     faults = std::move(faultSource);
 }
 
-void Disk::finishSyncs() {
-    for (auto& [file, sync] : syncs()) {
-        sync.wait();
+std::shared_ptr<const Disk::Write> Disk::replace(const Path& file, Bytes content, const Path& backup) {
+    std::shared_ptr<FileQueue>& queue = queues()[file];
+    if (!queue) {
+        queue = std::make_shared<FileQueue>();
     }
-    syncs().clear();
+    auto write = std::make_shared<Write>();
+    {
+        const std::scoped_lock lock(queue->mutex);
+        queue->jobs.push_back({std::move(content), backup, write});
+        if (queue->isServed) {
+            return write;
+        }
+        queue->isServed = true;
+    }
+    // A thread for each run of writes rather than one that waits for them, so that a forked process, which has no
+    // other threads, still gets its files written.
+    std::future<void> finished = std::move(queue->server);
+    try {
+        queue->server = std::async(std::launch::async, [file, queue] { serve(file, *queue); });
+    } catch (const std::system_error&) {
+        serve(file, *queue); // no thread to be had
+    }
+    return write;
 }
 
-Result<> Disk::replace(const Path& file, ByteView content, const Path& backup) {
-    // What becomes the backup must be lasting first. While the file's last content is still on its way to the disk,
-    // a backup that there is already keeps what it holds, which is older but lasting, and nothing waits.
-    const bool renewsBackup = !backup.empty() && isFile(file) && !(isSyncing(file) && isFile(backup));
-    if (renewsBackup) {
-        waitForSync(file);
-    }
-    if (Result<> created = createFolder(file.parent_path()); !created) {
-        return created;
-    }
-    const Scratch scratch(file);
-    if (Result<> written = writeNewFile(scratch.path(), content, Wait::ForTheSystem); !written) {
-        return written;
-    }
-    if (renewsBackup) {
-        if (const Result<> kept = duplicate(file, backup); !kept) {
-            warn("[Disk.replace] No backup:", kept.error().message);
+void Disk::finishSyncs() {
+    for (auto& [file, queue] : queues()) {
+        if (queue->server.valid()) {
+            queue->server.wait();
         }
     }
-    if (Result<> moved = scratch.moveTo(file); !moved) {
-        return moved;
-    }
-    syncLater(file);
-    return {};
+    queues().clear();
 }
 
 Result<> Disk::duplicate(const Path& file, const Path& copy) {
-    const Scratch scratch(copy);
-    if (systemCall([&] { return ::link(file.c_str(), scratch.path().c_str()); }) != 0) {
-        // Not every file system has links.
-        const Result<Bytes> content = readFile(file);
-        if (Result<> written = content ? writeNewFile(scratch.path(), *content) : content.error(); !written) {
-            return written;
-        }
-    }
-    return scratch.moveTo(copy);
+    const std::optional<Failure> failure = keepCopy(file, copy);
+    return failure ? Result<>(failure->error) : Result<>{};
+}
+
+std::optional<WriteTrouble> Disk::trouble() {
+    const std::scoped_lock lock(troubles().mutex);
+    return troubles().current;
+}
+
+void Disk::forgetTrouble() {
+    const std::scoped_lock lock(troubles().mutex);
+    troubles().current.reset();
+    troubles().reported.clear();
 }
 
 } // namespace platform::storage

@@ -4,7 +4,6 @@
 #include "platform/amf/Writer.hpp"
 #include "platform/core/Diagnostics.hpp"
 #include "platform/core/Environment.hpp"
-#include "platform/storage/Disk.hpp"
 #include "platform/storage/Files.hpp"
 
 #include <map>
@@ -14,6 +13,7 @@ namespace platform::storage {
 namespace {
 
 constexpr std::string_view FOLDER_NAME = "hurlafossil";
+constexpr std::string_view RECORD_EXTENSION = ".amf";
 
 Path defaultFolder() {
     const Path dataHome = environmentValue("XDG_DATA_HOME");
@@ -30,50 +30,117 @@ Store& store() {
     return instance;
 }
 
+/// One copy of a record, as read from its file.
+struct Reading {
+    /// None if the file does not hold a good record.
+    std::optional<amf::Object> properties;
+    /// What is wrong with it, if anything.
+    std::string fault;
+    bool isThere = true;
+};
+
+/// The members of an object of any kind, as the properties of an object that can take more.
+amf::Object asProperties(const amf::Object& stored) {
+    if (stored.traits->dynamic && stored.traits->members.empty()) {
+        return stored;
+    }
+    amf::Object properties;
+    for (std::size_t index = 0; index < stored.values.size(); ++index) {
+        properties.set(stored.traits->members.at(index), stored.values[index]);
+    }
+    for (const amf::Property& property : stored.properties) {
+        properties.set(*property.name, property.value);
+    }
+    return properties;
+}
+
+Reading read(const Path& file, const RecordCheck& check) {
+    if (!storage::exists(file)) {
+        return {.fault = "it is missing", .isThere = false};
+    }
+    const Result<Bytes> bytes = readFile(file, Record::MAX_SIZE);
+    if (!bytes) {
+        return {.fault = bytes.error().message};
+    }
+    const Result<amf::Value> value = amf::decode(*bytes);
+    if (!value) {
+        return {.fault = value.error().message};
+    }
+    const amf::Object* object = value->as<amf::Object>();
+    if (object == nullptr) {
+        return {.fault = "it holds no object"};
+    }
+    amf::Object properties = asProperties(*object);
+    if (check) {
+        if (std::optional<std::string> fault = check(properties)) {
+            return {.fault = std::move(*fault)};
+        }
+    }
+    return {.properties = std::move(properties)};
+}
+
+/// Sets aside a copy that makes no sense now, for a person to look into.
+void keepDamagedCopy(const Path& file) {
+    if (const Result<> kept = Disk::duplicate(file, file.string() + ".damaged"); !kept) {
+        warn("[LocalStore.open]", kept.error().message);
+    }
+}
+
 } // namespace
 
-Record::Record(Path file) : _file(std::move(file)) {
-    if (!storage::exists(_file)) {
+Record::Record(Path file, const RecordCheck& check) : _file(std::move(file)) {
+    Disk::finishSyncs(); // so that what this process wrote last is what is read
+    Reading newest = read(_file, check);
+    if (newest.properties) {
+        _properties = std::move(*newest.properties);
+        _handed = amf::encode(_properties);
+        _holdsGoodContent = true;
         return;
     }
-    _stored = read(_file);
-    if (_stored.empty()) {
-        keepDamagedCopy();
-        const bool restored = !read(backupFile()).empty();
-        warn("[LocalStore.open]", _file.string(), "is damaged;", restored ? "using its backup" : "it has no backup");
+    Reading backup = read(backupFile(), check);
+    if (!newest.isThere && !backup.isThere) {
+        _holdsGoodContent = true; // a first run: there is nothing to keep
+        return;
     }
+    if (newest.isThere) {
+        keepDamagedCopy(_file);
+    }
+    const std::string about =
+        _file.string() + (newest.isThere ? " is damaged (" : " is missing (") + newest.fault + ")";
+    if (backup.properties) {
+        _properties = std::move(*backup.properties);
+        warn("[LocalStore.open]", about + "; using its backup");
+        return;
+    }
+    if (!backup.isThere) {
+        warn("[LocalStore.open]", about + ", and there is no backup; starting empty");
+        return;
+    }
+    keepDamagedCopy(backupFile());
+    warn("[LocalStore.open]", about + ", and so is its backup (" + backup.fault + "); starting empty");
 }
 
-Bytes Record::read(const Path& file) {
-    const Result<Bytes> bytes = readFile(file);
-    const Result<amf::Value> value = bytes ? amf::decode(*bytes) : bytes.error();
-    const amf::Object* object = value ? value->as<amf::Object>() : nullptr;
-    if (object == nullptr || !object->traits->dynamic) {
-        return {};
+std::shared_ptr<const Disk::Write> Record::flush() {
+    const bool lastFailed = _lastWrite && _lastWrite->isDone() && !_lastWrite->outcome();
+    if (_lastWrite && _lastWrite->isDone() && !lastFailed) {
+        _holdsGoodContent = true;
     }
-    _properties = *object;
-    return *bytes;
-}
-
-bool Record::flush() {
     Bytes bytes = amf::encode(_properties);
-    if (bytes == _stored && !_lastFlushFailed) {
-        return true;
+    if (bytes == _handed && !lastFailed) {
+        if (!_lastWrite) {
+            auto alreadyThere = std::make_shared<Disk::Write>();
+            alreadyThere->finish({});
+            _lastWrite = std::move(alreadyThere);
+        }
+        return _lastWrite;
     }
-    const Result<> replaced = Disk::replace(_file, bytes, _stored.empty() ? Path() : backupFile());
-    _lastFlushFailed = !replaced;
-    if (!replaced) {
-        warn("[LocalStore.flush] Not saved:", replaced.error().message);
-        return false;
-    }
-    _stored = std::move(bytes);
-    return true;
+    _lastWrite = Disk::replace(_file, bytes, _holdsGoodContent ? backupFile() : Path());
+    _handed = std::move(bytes);
+    return _lastWrite;
 }
 
-void Record::keepDamagedCopy() const {
-    if (const Result<> kept = Disk::duplicate(_file, _file.string() + ".damaged"); !kept) {
-        warn("[LocalStore.keepDamagedCopy]", kept.error().message);
-    }
+Result<> Record::finishWriting() const {
+    return _lastWrite ? _lastWrite->outcome() : Result<>{};
 }
 
 Path Record::backupFile() const {
@@ -86,11 +153,28 @@ const Path& LocalStore::folder() {
 
 void LocalStore::setFolder(Path folder) {
     Disk::finishSyncs();
+    Disk::forgetTrouble();
     store() = Store{std::move(folder)};
 }
 
-Record& LocalStore::open(const std::string& name) {
-    return store().records.try_emplace(name, folder() / (name + ".amf")).first->second;
+Record& LocalStore::open(const std::string& name, const RecordCheck& check) {
+    const auto found = store().records.find(name);
+    if (found != store().records.end()) {
+        return found->second;
+    }
+    return store().records.try_emplace(name, folder() / (name + std::string(RECORD_EXTENSION)), check).first->second;
+}
+
+void LocalStore::keepWipedCopies() {
+    Disk::finishSyncs();
+    for (const std::string& name : listFiles(folder())) {
+        const Path file = folder() / name;
+        if (file.parent_path() == folder() && file.extension() == RECORD_EXTENSION) {
+            if (const Result<> kept = Disk::duplicate(file, file.string() + ".wiped"); !kept) {
+                warn("[LocalStore.keepWipedCopies]", kept.error().message);
+            }
+        }
+    }
 }
 
 } // namespace platform::storage

@@ -6,57 +6,71 @@
 ///     record.set("best", record.get("best").integer().value_or(0) + 1);
 ///     record.flush();
 ///
-/// A record is the file `<name>.amf`, holding one AMF3 object. The file before the last flush is `<name>.amf.bak`,
-/// or before the first of several flushes that came faster than the disk took them. It is read if the record does not
-/// decode; the record's file is then kept as `<name>.amf.damaged`.
+/// A record is the file `<name>.amf`, holding one AMF3 object. The file before the last write is `<name>.amf.bak`.
+/// The newest good copy wins: where the file is missing, does not decode, is far larger than any record, or fails
+/// its reader's check, the backup is read, and a file that was there is kept as `<name>.amf.damaged`. Neither of those
+/// becomes a backup again.
 
 #include "platform/amf/Value.hpp"
 #include "platform/core/Bytes.hpp"
+#include "platform/storage/Disk.hpp"
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform::storage {
 
+/// What makes no sense in a record's properties to the one who reads them, in a few words; nothing if all is well.
+using RecordCheck = std::function<std::optional<std::string>(const amf::Object& properties)>;
+
 class Record {
 public:
-    /// Reads the file; without one the record is empty.
-    explicit Record(std::filesystem::path file);
+    /// No record file holds more.
+    static constexpr std::uintmax_t MAX_SIZE = 1U << 20U;
+
+    /// Reads the file, or its backup if the file cannot be read or fails the check. Without either the record is
+    /// empty. One line on standard error tells what was wrong with each.
+    explicit Record(std::filesystem::path file, const RecordCheck& check = {});
 
     /// Null if the record has no such property. The reference lasts until the next `set`.
     [[nodiscard]] const amf::Value& get(std::string_view property) const { return _properties[property]; }
     void set(std::string_view property, amf::Value value) { _properties.set(property, std::move(value)); }
 
-    /// Stores the record, unless its file holds it already. A failure is reported on standard error, leaves the old
-    /// file whole and gives false; the next flush tries again. The file is synced to the disk afterwards, on a thread
-    /// of its own (`Disk::replace`).
-    bool flush();
-
-    /// Copies the stored file to `<name>.amf.damaged`: for a caller about to discard content that makes no sense.
-    void keepDamagedCopy() const;
+    /// Has the disk store the record, unless it holds it already or has it on the way, and returns at once
+    /// (`Disk::replace`) with the course of the write that stores it. A write that failed is tried again.
+    std::shared_ptr<const Disk::Write> flush();
+    /// Waits for the last flush to reach the disk: the error if it did not.
+    [[nodiscard]] Result<> finishWriting() const;
 
 private:
-    /// Takes the properties from that file and gives its bytes; gives none if it does not decode.
-    Bytes read(const std::filesystem::path& file);
     [[nodiscard]] std::filesystem::path backupFile() const;
 
     std::filesystem::path _file;
     amf::Object _properties;
-    /// What the file is known to hold. Empty while it is absent or damaged, and so not worth a backup.
-    Bytes _stored;
-    bool _lastFlushFailed = false;
+    /// What the file holds, or will once the last write is done.
+    Bytes _handed;
+    /// Whether what the file holds is worth a backup: what was read from it and found good, or what was written.
+    bool _holdsGoodContent = false;
+    std::shared_ptr<const Disk::Write> _lastWrite;
 };
 
 class LocalStore {
 public:
     /// `$XDG_DATA_HOME/hurlafossil`, unless another has been set.
     [[nodiscard]] static const std::filesystem::path& folder();
-    /// Also closes every record, as the end of a run does, once their files are on the disk.
+    /// Also closes every record, as the end of a run does, once their files are on the disk, and forgets their
+    /// troubles.
     static void setFolder(std::filesystem::path folder);
 
-    /// The record of that name, read on first use. It lasts until the folder is set again.
-    [[nodiscard]] static Record& open(const std::string& name);
+    /// The record of that name, read on first use with that check. It lasts until the folder is set again.
+    [[nodiscard]] static Record& open(const std::string& name, const RecordCheck& check = {});
+
+    /// Keeps each record's file as it is now in `<name>.amf.wiped`, for a player who wipes the progress and
+    /// regrets it. Only the last wipe is kept.
+    static void keepWipedCopies();
 };
 
 } // namespace platform::storage

@@ -36,6 +36,14 @@ struct CapturedLines {
                            [text](const std::string& line) { return line.find(text) != std::string::npos; });
     }
 
+    /// How many lines mention it.
+    [[nodiscard]] std::size_t count(std::string_view text) const {
+        const std::scoped_lock lock(adding);
+        return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [text](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        }));
+    }
+
     std::vector<std::string> lines;
     mutable std::mutex adding;
 };

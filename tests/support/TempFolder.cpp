@@ -1,5 +1,7 @@
 #include "tests/support/TempFolder.hpp"
 
+#include "platform/storage/Disk.hpp"
+
 #include <cstdlib>
 #include <fstream>
 
@@ -14,6 +16,7 @@ TempFolder::TempFolder() {
 }
 
 TempFolder::~TempFolder() {
+    platform::storage::Disk::finishSyncs(); // no write of the store outlives its folder
     std::error_code ignored;
     std::filesystem::remove_all(_path, ignored);
 }

@@ -192,12 +192,17 @@ void GameData::save() {
 }
 
 void GameData::load() {
+    // The store reads an older copy where the newest holds a damaged record.
+    save::SaveManager::saveMethod().setSlotCheck([](const save::SaveSlots& slots) -> std::optional<std::string> {
+        const bool holdsProgress = std::ssize(slots) > PROGRESS_SLOT && slots[PROGRESS_SLOT];
+        return !holdsProgress || isSaveRecord(*slots[PROGRESS_SLOT]) ? std::nullopt
+                                                                     : std::optional("its progress record is damaged");
+    });
     const std::optional<Bytes> record = save::SaveManager::loadFromSlot(PROGRESS_SLOT);
     if (!record) {
         freshStart();
     } else if (!readSaveRecord(*record)) {
-        warn("[GameData.load] The saved game is damaged; keeping a copy and starting afresh");
-        save::SaveManager::saveMethod().keepDamagedCopy();
+        warn("[GameData.load] The saved game is damaged; starting afresh");
         freshStart();
     } else if (!holdsOwnedParts(heads, true) || !holdsOwnedParts(bones, false)) {
         trace("[GameData.load] The saved loadout cannot be played");

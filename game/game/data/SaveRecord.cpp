@@ -53,16 +53,19 @@ private:
     amf::Writer _writer;
 };
 
-/// After its first failure it leaves every field as it is.
+/// Reads every field, and gives them their values only when told to. After its first failure it leaves every field
+/// as it is.
 class FieldReader {
 public:
-    explicit FieldReader(ByteView record) : _reader(record) {}
+    enum class Mode { Check, Apply };
+
+    FieldReader(ByteView record, Mode mode) : _reader(record), _applies(mode == Mode::Apply) {}
 
     template <typename Integer>
     void integer(Integer& field) {
         const Result<amf::Value> value = _reader.readValue();
         _intact = _intact && value && value->integer();
-        if (_intact) {
+        if (_intact && _applies) {
             field = *value->integer();
         }
     }
@@ -70,7 +73,7 @@ public:
     void flag(bool& field) {
         const Result<bool> value = _reader.readBoolean();
         _intact = _intact && value;
-        if (_intact) {
+        if (_intact && _applies) {
             field = *value;
         }
     }
@@ -78,13 +81,15 @@ public:
     void unlockMask(DinoData& set) {
         int mask = set.getUnlocked();
         integer(mask);
-        set.setUnlocked(mask);
+        if (_applies) {
+            set.setUnlocked(mask);
+        }
     }
 
     void trackSwitch(audio::AudioTrack* track) {
         bool on = true;
         flag(on);
-        if (_intact && track != nullptr) {
+        if (_intact && _applies && track != nullptr) {
             track->setVolume(on ? 1 : 0);
         }
     }
@@ -94,8 +99,15 @@ public:
 
 private:
     amf::Reader _reader;
+    bool _applies;
     bool _intact = true;
 };
+
+bool readFields(ByteView record, FieldReader::Mode mode) {
+    FieldReader reader(record, mode);
+    visitFields(reader);
+    return reader.intact();
+}
 
 } // namespace
 
@@ -105,10 +117,12 @@ Bytes writeSaveRecord() {
     return writer.bytes();
 }
 
+bool isSaveRecord(ByteView record) {
+    return readFields(record, FieldReader::Mode::Check);
+}
+
 bool readSaveRecord(ByteView record) {
-    FieldReader reader(record);
-    visitFields(reader);
-    return reader.intact();
+    return isSaveRecord(record) && readFields(record, FieldReader::Mode::Apply);
 }
 
 } // namespace com::marrowjet::haf

@@ -10,7 +10,10 @@ namespace com::marrowjet::haf {
 /// From `GameData` and the volumes of the sound-effect and music tracks.
 [[nodiscard]] Bytes writeSaveRecord();
 
-/// Into the same. False for a damaged record, of which the fields before the damage have been applied.
+/// Whether the record can be read whole. It changes nothing.
+[[nodiscard]] bool isSaveRecord(ByteView record);
+
+/// Into the same, all fields or none: false for a damaged record, which changes nothing.
 [[nodiscard]] bool readSaveRecord(ByteView record);
 
 } // namespace com::marrowjet::haf

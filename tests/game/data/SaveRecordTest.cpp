@@ -84,6 +84,7 @@ TEST_F(SaveRecord, LoadsEverythingThatItSaves) {
 }
 
 TEST_F(SaveRecord, MayEndOnlyBetweenTheFieldsOfItsTail) {
+    GameData::megaDigsUsed = 0; // a damaged record leaves it as it was, and the shortest records come first
     for (std::size_t size = 0; size < RECORD.size(); ++size) {
         SCOPED_TRACE(size);
         load({RECORD.begin(), RECORD.begin() + static_cast<std::ptrdiff_t>(size)});
@@ -96,16 +97,17 @@ TEST_F(SaveRecord, MayEndOnlyBetweenTheFieldsOfItsTail) {
     }
 }
 
-TEST_F(SaveRecord, IsKeptAsACopyWhenItIsDamaged) {
+TEST_F(SaveRecord, IsReadWholeOrNotAtAll) {
+    GameData::bestScore = 0;
+    GameData::gamesFinished = 0;
     Bytes record = RECORD;
     record[SECOND_HEAD - 1] = 0x01;
-    SaveManager::saveToSlot(record, 0);
-    const Bytes file = *platform::storage::readFile(folder.path() / "saveData.amf");
-    GameData::load();
-    GameData::save();
-    EXPECT_EQ(*platform::storage::readFile(folder.path() / "saveData.amf.damaged"), file);
-    EXPECT_EQ(GameData::bestScore, 300) << "read before the damage";
-    EXPECT_EQ(GameData::gamesFinished, 0) << "behind the damage";
+    load(record);
+    EXPECT_TRUE(lines.mention("The saved game is damaged"));
+    EXPECT_EQ(GameData::bestScore, 0) << "what comes before the damage is not taken either";
+    EXPECT_EQ(GameData::gamesFinished, 0);
+    EXPECT_EQ(GameData::numUnlocked(), 10);
+    EXPECT_TRUE(hasStartingLoadout());
 }
 
 TEST_F(SaveRecord, GivesUpOnlyALoadoutThatCannotBePlayed) {
