@@ -1,10 +1,13 @@
 #include "game/Launch.hpp"
 #include "platform/host/CommandLine.hpp"
+#include "platform/host/MessageBox.hpp"
 #include "platform/host/WindowHost.hpp"
 #include "platform/sound/Mixer.hpp"
+#include "platform/storage/FolderLock.hpp"
 #include "platform/storage/LocalStore.hpp"
 
 #include <cstdlib>
+#include <stdexcept>
 
 namespace {
 
@@ -30,11 +33,26 @@ private:
     Lifetime _lifetime;
 };
 
+/// Why the game will not start, told in a message box as well, since a game started from a menu has no terminal.
+struct Refusal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// Two copies on one folder would each save their progress over the other's.
+storage::FolderLock lockSaves() {
+    std::optional<storage::FolderLock> lock = storage::FolderLock::take(storage::LocalStore::folder());
+    if (!lock) {
+        throw Refusal("Hurlafossil is already running with its saves in " + storage::LocalStore::folder().string());
+    }
+    return std::move(*lock);
+}
+
 void play(const host::CommandLine& options) {
     Diagnostics::setVerbose(options.isVerbose);
     if (!options.dataFolder.empty()) {
         storage::LocalStore::setFolder(options.dataFolder);
     }
+    const storage::FolderLock saves = lockSaves();
     Random::seed(std::chrono::system_clock::now().time_since_epoch().count());
 
     host::WindowHost window("Hurlafossil", WINDOW_WIDTH, WINDOW_HEIGHT);
@@ -53,6 +71,10 @@ int main(int argc, char** argv) {
         }
         play(options);
         return EXIT_SUCCESS;
+    } catch (const Refusal& refusal) {
+        warn("hurlafossil:", refusal.what());
+        host::showMessageBox("Hurlafossil", refusal.what());
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         warn("hurlafossil:", error.what());
         return EXIT_FAILURE;

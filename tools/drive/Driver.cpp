@@ -31,6 +31,10 @@ Driver::DataFolder::DataFolder(const std::filesystem::path& wanted) {
         _temporary = pattern;
     }
     const std::filesystem::path& folder = wanted.empty() ? _temporary : wanted;
+    _lock = platform::storage::FolderLock::take(folder);
+    if (!_lock) {
+        throw std::runtime_error("Hurlafossil is already running with its saves in " + folder.string());
+    }
     platform::storage::LocalStore::setFolder(folder);
     platform::host::Desktop::confineTo(folder);
 }

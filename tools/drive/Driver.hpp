@@ -2,8 +2,10 @@
 
 #include "game/Launch.hpp"
 #include "platform/host/HeadlessHost.hpp"
+#include "platform/storage/FolderLock.hpp"
 
 #include <filesystem>
+#include <optional>
 
 namespace drive {
 
@@ -61,6 +63,7 @@ private:
 
     private:
         std::filesystem::path _temporary;
+        std::optional<platform::storage::FolderLock> _lock;
     };
 
     Options _options;
