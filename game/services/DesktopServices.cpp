@@ -2,10 +2,12 @@
 
 #include "game/BuildSettings.hpp"
 #include "game/services/DesktopViews.hpp"
+#include "platform/core/Ticker.hpp"
 #include "platform/host/Desktop.hpp"
 #include "platform/services/HouseAdverts.hpp"
 #include "platform/services/LocalGamesService.hpp"
 #include "platform/services/Services.hpp"
+#include "platform/storage/Disk.hpp"
 
 namespace com::marrowjet::haf {
 
@@ -13,6 +15,7 @@ using services::Services;
 
 DesktopServices::DesktopServices(bool offline) : _views(std::make_shared<DesktopViews>()) {
     host::Desktop::onNotice.add(_lifetime, [this](const std::string& text) { _views->announce(text); });
+    platform::Ticker::onBetweenFrames.add(_lifetime, [this] { tellSaveTrouble(); });
     Services::cameraRoll = std::make_shared<services::PicturesFolder>();
     if (offline) {
         return;
@@ -24,6 +27,15 @@ DesktopServices::DesktopServices(bool offline) : _views(std::make_shared<Desktop
     if (!Services::adverts) {
         Services::adverts = std::make_shared<services::HouseAdverts>(_views);
     }
+}
+
+void DesktopServices::tellSaveTrouble() {
+    const std::optional<platform::storage::WriteTrouble> trouble = platform::storage::Disk::trouble();
+    if (trouble && !_isSaveTroubleTold) {
+        _views->announceSaveTrouble("Progress cannot be saved.\n" + std::string(platform::storage::describe(*trouble)) +
+                                    ".");
+    }
+    _isSaveTroubleTold = trouble.has_value(); // told again only after a save has succeeded
 }
 
 DesktopServices::~DesktopServices() {

@@ -17,7 +17,11 @@ public:
     ~DesktopServices();
 
 private:
+    /// A notice that does not stop play, when saves begin to fail.
+    void tellSaveTrouble();
+
     std::shared_ptr<DesktopViews> _views;
+    bool _isSaveTroubleTold = false;
     Lifetime _lifetime;
 };
 

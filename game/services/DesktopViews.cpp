@@ -41,6 +41,10 @@ void DesktopViews::announce(const std::string& text) {
     enqueue({NoticeView::PICTURE_FRAME, text});
 }
 
+void DesktopViews::announceSaveTrouble(const std::string& text) {
+    enqueue({NoticeView::SAVE_TROUBLE_FRAME, text});
+}
+
 void DesktopViews::close() {
     _lifetime.end();
     _notices.clear();

@@ -18,6 +18,8 @@ public:
 
     /// A sentence about a saved picture.
     void announce(const std::string& text);
+    /// Why progress cannot be saved; a line break parts the lines.
+    void announceSaveTrouble(const std::string& text);
 
     /// Takes everything off the display.
     void close();

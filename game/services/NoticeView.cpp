@@ -2,6 +2,9 @@
 
 #include "platform/gpu/TextField.hpp"
 
+#include <algorithm>
+#include <vector>
+
 namespace com::marrowjet::haf {
 namespace {
 
@@ -24,10 +27,19 @@ NoticeView::NoticeView(int frame, std::string text, Callback onCloseCallback)
 
 void NoticeView::show(int frame, const std::string& text) {
     player().gotoAndStop(frame);
-    if (!text.empty()) {
+    // A line of its own for each line of the text, one below the other.
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    const double lineHeight = TEXT_AREA.height / std::max<double>(1, static_cast<double>(lines.size()));
+    for (std::size_t index = 0; index < lines.size(); ++index) {
         const gpu::TextFormat format{
             .font = "Dosis", .size = TEXT_SIZE, .colour = INK, .bold = true, .autoScale = true};
-        add<gpu::TextField>(TEXT_AREA.width, TEXT_AREA.height, text, format)->setPosition(TEXT_AREA.topLeft());
+        add<gpu::TextField>(TEXT_AREA.width, lineHeight, lines[index], format)
+            ->setPosition({TEXT_AREA.x, TEXT_AREA.y + lineHeight * static_cast<double>(index)});
     }
     Tween(_lifetime)
         .to(SLIDE_TIME, Ease::QuadOut, {{yProperty(), SHOWN_Y}})

@@ -9,7 +9,10 @@ class NoticeView : public ServiceView {
 public:
     /// Frames 1 to 9 announce the achievements; this one has room for a text about a picture.
     static constexpr int PICTURE_FRAME = 10;
+    /// And this one for a text about progress that cannot be saved.
+    static constexpr int SAVE_TROUBLE_FRAME = 11;
 
+    /// Each line of the text is shrunk to fit its share of the strip.
     NoticeView(int frame, std::string text, Callback onCloseCallback);
 
 private:

@@ -9,7 +9,9 @@
 #include "game/overlays/AbstractOverlay.hpp"
 #include "game/screens/menus/MuseumScreen.hpp"
 #include "game/screens/menus/museum/MuseumBand.hpp"
+#include "game/services/NoticeView.hpp"
 #include "game/services/ServicePages.hpp"
+#include "platform/gpu/TextField.hpp"
 #include "platform/gpu/Texture.hpp"
 #include "tools/drive/Autoplay.hpp"
 #include "tools/drive/Missing.hpp"
@@ -59,6 +61,17 @@ void addOverlays(Json& state) {
         }
         if (const auto* badges = dynamic_cast<const AchievementsView*>(overlay)) {
             state["badges"] = badges->numEarned();
+        }
+        if (dynamic_cast<const NoticeView*>(overlay) != nullptr) {
+            std::string notice;
+            for (const auto& child : overlay->children()) {
+                if (const auto* text = dynamic_cast<const gpu::TextField*>(child.get())) {
+                    notice += (notice.empty() ? "" : " ") + text->text();
+                }
+            }
+            if (!notice.empty()) {
+                state["notice"] = notice;
+            }
         }
     }
 }
