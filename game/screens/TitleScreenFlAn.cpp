@@ -15,6 +15,7 @@
 #include "platform/gpu/TextField.hpp"
 #include "platform/host/Application.hpp"
 #include "platform/host/Stage.hpp"
+#include "platform/storage/LocalStore.hpp"
 
 namespace com::marrowjet::haf {
 namespace {
@@ -148,6 +149,8 @@ void TitleScreenFlAn::onTap() {
 
 void TitleScreenFlAn::onPressF6() {
     trace("[TitleScreenFlAn.onPressF6] WIPING SAVE");
+    platform::storage::LocalStore::keepWipedCopies(); // a key pressed by mistake costs no progress that cannot be
+                                                      // brought back
     GameData::freshStart();
     host::Application::exit();
 }
