@@ -1,5 +1,6 @@
 #include "framework/audio/Audio.hpp"
 #include "framework/flan/player/FlAnPlayerController.hpp"
+#include "framework/save/LocalStoreSaveMethod.hpp"
 #include "framework/save/SaveManager.hpp"
 #include "framework/texture/TextureManager.hpp"
 #include "game/game/data/GameData.hpp"
@@ -10,6 +11,8 @@
 #include "game/screens/menus/MegaDigScreen.hpp"
 #include "platform/host/Application.hpp"
 #include "platform/host/Keys.hpp"
+#include "platform/storage/Disk.hpp"
+#include "platform/storage/LocalStore.hpp"
 #include "tests/support/RunningGame.hpp"
 
 #include <gtest/gtest.h>
@@ -68,11 +71,21 @@ TEST_F(TitleScreenTest, AGrantedMegaDigThatWasNotPlayedComesBeforeAGame) {
     EXPECT_TRUE(isOn<MegaDigScreen>());
 }
 
-TEST_F(TitleScreenTest, F6WipesTheSaveAndQuits) {
+TEST_F(TitleScreenTest, F6WipesTheSaveAndQuitsButKeepsACopy) {
+    GameData::overallCoins = 1234;
     GameData::save();
     pressF6();
     EXPECT_FALSE(save::SaveManager::slotHasData(0));
     EXPECT_TRUE(host::Application::isExiting());
+
+    // The copy is what the player would put back in place of the record.
+    const std::filesystem::path folder = platform::storage::LocalStore::folder();
+    platform::storage::Disk::finishSyncs();
+    std::filesystem::rename(folder / "saveData.amf.wiped", folder / "saveData.amf");
+    platform::storage::LocalStore::setFolder(folder);
+    save::SaveManager::setSaveMethod(std::make_unique<save::LocalStoreSaveMethod>());
+    GameData::load();
+    EXPECT_EQ(GameData::overallCoins, 1234);
 }
 
 TEST_F(TitleScreenTest, NeitherF6NorALateAnswerReachesItOnceItHasGone) {
