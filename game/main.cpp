@@ -1,7 +1,9 @@
 #include "game/Launch.hpp"
+#include "platform/host/Application.hpp"
 #include "platform/host/CommandLine.hpp"
 #include "platform/host/WindowHost.hpp"
 #include "platform/sound/Mixer.hpp"
+#include "platform/storage/Address.hpp"
 #include "platform/storage/LocalStore.hpp"
 
 #include <cstdlib>
@@ -32,6 +34,7 @@ private:
 
 void play(const host::CommandLine& options) {
     Diagnostics::setVerbose(options.isVerbose);
+    storage::setApplicationFolder(host::Application::dataFolder(storage::applicationFolder(), HAF_DATA_FROM_PROGRAM));
     if (!options.dataFolder.empty()) {
         storage::LocalStore::setFolder(options.dataFolder);
     }
