@@ -1,8 +1,10 @@
 #include "game/Launch.hpp"
+#include "platform/host/Application.hpp"
 #include "platform/host/CommandLine.hpp"
 #include "platform/host/MessageBox.hpp"
 #include "platform/host/WindowHost.hpp"
 #include "platform/sound/Mixer.hpp"
+#include "platform/storage/Address.hpp"
 #include "platform/storage/FolderLock.hpp"
 #include "platform/storage/LocalStore.hpp"
 
@@ -49,6 +51,7 @@ storage::FolderLock lockSaves() {
 
 void play(const host::CommandLine& options) {
     Diagnostics::setVerbose(options.isVerbose);
+    storage::setApplicationFolder(host::Application::dataFolder(storage::applicationFolder(), HAF_DATA_FROM_PROGRAM));
     if (!options.dataFolder.empty()) {
         storage::LocalStore::setFolder(options.dataFolder);
     }

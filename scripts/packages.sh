@@ -12,7 +12,7 @@ TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev ccache mold
     clang clang-format clang-tidy libclang-rt-14-dev
     xvfb xauth xdotool
-    dpkg-dev file desktop-file-utils appstream
+    dpkg-dev file desktop-file-utils appstream lintian
     sox libsox-fmt-mp3 librsvg2-bin imagemagick
 )
 

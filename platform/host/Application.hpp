@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 namespace platform::host {
@@ -9,6 +10,11 @@ class Application {
 public:
     /// Such as "1.0.0".
     [[nodiscard]] static std::string_view version();
+
+    /// The folder whose "assets" the program reads: `fromProgram`, relative to the program's own folder, where an
+    /// install put them; otherwise the program's folder itself, as in the build tree.
+    [[nodiscard]] static std::filesystem::path dataFolder(const std::filesystem::path& programFolder,
+                                                          const std::filesystem::path& fromProgram);
 
     /// The host stops when the current tick is over.
     static void exit() { _isExiting = true; }

@@ -4,6 +4,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+#include <iostream>
+
 namespace platform::host {
 
 CommandLine CommandLine::parse(int argc, const char* const* argv) {
@@ -21,6 +24,11 @@ CommandLine CommandLine::parse(int argc, const char* const* argv) {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         result.exitStatus = app.exit(error) == 0 ? 0 : 2;
+        // Help and the version go to standard output, which may be full or closed: that is no success.
+        if (!std::cout.flush() || std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+            std::cerr << "hurlafossil: cannot write to standard output\n";
+            result.exitStatus = 1;
+        }
     }
     return result;
 }

@@ -19,3 +19,9 @@ saves=$(mktemp -d)
 trap 'rm -rf "$saves"' EXIT
 refuses "OpenGL ES 3 is not available" env SDL_OPENGL_LIBRARY=/nonexistent.so SDL_AUDIODRIVER=dummy \
     timeout 60 "$1" --data-dir "$saves"
+
+# What cannot be printed is no success, and still no reason to be silent about it.
+for option in --help --version; do
+    refuses "cannot write to standard output" sh -c '"$0" "$1" >/dev/full' "$1" "$option"
+    "$1" "$option" >/dev/null
+done

@@ -246,4 +246,22 @@ TEST_F(Clips, WritesPicturesAndFontsThatTheGameCanRead) {
     EXPECT_LT(font->kerning('A', 'V'), 0);
 }
 
+TEST_F(Clips, WritesAScalablePictureThatDrawsLikeItsPng) {
+    const std::string content = R"svg(<clipPath id="face"><circle r="0.8"/></clipPath>
+        <g clip-path="url(#face)"><rect x="-1" y="-1" width="2" height="2" fill="#1FA58C"/></g>
+        <path d="M-0.5 0.5 L0.5 -0.5" stroke="#FFC531" stroke-width="0.2"/>)svg";
+    studio.write("clips/a/main.xml", R"(<picture file="scenes/one.png" area="-1 -1 2 2" size="30 20">)" + content +
+                                         R"(</picture><picture file="scenes/one.svg" area="-1 -1 2 2" size="30 20">)" +
+                                         content + "</picture>");
+    studio.bakeCleanly();
+
+    const std::string document = studio.asset("scenes/one.svg").value();
+    EXPECT_TRUE(document.starts_with("<svg xmlns=\"http://www.w3.org/2000/svg\""));
+    EXPECT_NE(document.find(R"(width="30" height="20" viewBox="-1 -1 2 2")"), std::string::npos);
+    const Bitmap drawn = bake::Drawing(document, {}).render({0, 0, 30, 20}, 30, 20);
+    const Bitmap picture = *platform::codec::decodePng(platform::asBytes(studio.asset("scenes/one.png").value()));
+    EXPECT_LT(shareThatDiffers(drawn, picture, 2), 0.01);
+    EXPECT_EQ(drawn.cropped(14, 4, 1, 1), Bitmap(1, 1, 0xFF1FA58C));
+}
+
 } // namespace

@@ -8,6 +8,7 @@
 #include "tools/bake/clips/BitmapFont.hpp"
 #include "tools/bake/fossils/FossilTables.hpp"
 #include "tools/bake/source/Sources.hpp"
+#include "tools/bake/svg/Drawing.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -73,13 +74,24 @@ private:
         } else if (element.tag == "font") {
             _textures.push_back(bakeFont(_context, element));
         } else if (element.tag == "picture") {
-            element.allowOnly("file area size");
-            _context.write(element.text("file"),
-                           platform::codec::encodePng(render(element, element.area(), element.pair("size"))));
+            writePicture(element);
         } else if (element.tag == "atlas") {
             _format = formatOf(element);
         } else if (element.tag != "defs") {
             element.fail("<" + element.tag + "> cannot stand directly in <source>");
+        }
+    }
+
+    /// A PNG, or an SVG document for a file that ends in ".svg".
+    void writePicture(const Element& picture) {
+        picture.allowOnly("file area size");
+        const std::string& file = picture.text("file");
+        const Point size = picture.pair("size");
+        if (file.ends_with(".svg")) {
+            const Drawing drawing(_stills.markup(picture.children, picture.where), picture.where);
+            _context.write(file, drawing.document(picture.area(), static_cast<int>(size.x), static_cast<int>(size.y)));
+        } else {
+            _context.write(file, platform::codec::encodePng(render(picture, picture.area(), size)));
         }
     }
 

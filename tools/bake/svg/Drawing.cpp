@@ -48,14 +48,18 @@ std::string withoutFilters(std::string markup) {
     return markup;
 }
 
-/// A document that shows `area` in the viewport. Translucent and filtered groups are drawn only inside the viewport,
-/// so it has to be the very canvas; that is why each picture has a document of its own.
-Handle load(const std::string& markup, const platform::Rect& area, const RsvgRectangle& viewport, const Where& source) {
-    const std::string text = fmt::format(
+std::string documentText(const std::string& markup, const platform::Rect& area, double width, double height) {
+    return fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{}" height="{}" )"
         R"(viewBox="{} {} {} {}" preserveAspectRatio="none" overflow="visible" stroke-linejoin="round" )"
         R"(stroke-linecap="round" font-family="Dosis" font-weight="800">{}</svg>)",
-        viewport.width, viewport.height, area.x, area.y, area.width, area.height, markup);
+        width, height, area.x, area.y, area.width, area.height, markup);
+}
+
+/// A document that shows `area` in the viewport. Translucent and filtered groups are drawn only inside the viewport,
+/// so it has to be the very canvas; that is why each picture has a document of its own.
+Handle load(const std::string& markup, const platform::Rect& area, const RsvgRectangle& viewport, const Where& source) {
+    const std::string text = documentText(markup, area, viewport.width, viewport.height);
     GError* error = nullptr;
     Handle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error),
                   g_object_unref);
@@ -86,6 +90,12 @@ platform::Rect Drawing::bounds() const {
     const platform::Rect bounds{ink.x, ink.y, ink.width, ink.height};
     const double reach = filterReach(_markup);
     return bounds.isEmpty() ? platform::Rect{} : bounds.inflated(reach, reach);
+}
+
+std::string Drawing::document(const platform::Rect& area, int width, int height) const {
+    // Parsed once here, so that what does not draw here is not written either.
+    static_cast<void>(load(_markup, area, {0, 0, static_cast<double>(width), static_cast<double>(height)}, _source));
+    return documentText(_markup, area, width, height);
 }
 
 platform::Bitmap Drawing::render(const platform::Rect& area, int width, int height) const {

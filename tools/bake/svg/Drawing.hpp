@@ -23,6 +23,9 @@ public:
     /// Draws `area`, in the drawing's units, so that it exactly fills a new bitmap of this size.
     [[nodiscard]] platform::Bitmap render(const platform::Rect& area, int width, int height) const;
 
+    /// The SVG document that `render` draws, for a program that scales it itself.
+    [[nodiscard]] std::string document(const platform::Rect& area, int width, int height) const;
+
 private:
     std::string _markup;
     Where _source;
