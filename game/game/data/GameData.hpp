@@ -164,10 +164,10 @@ public:
     /// The hidden set's head counts too.
     [[nodiscard]] static bool anyHeadsLeft();
 
-    /// Writes the progress to the disk at once.
+    /// Hands the progress to the disk at once; it is written on a thread of its own.
     static void save();
-    /// Starts afresh without a record. A damaged one is first kept as a copy; a loadout that cannot be played gives
-    /// way to the starting one.
+    /// Reads the newest saved record that can be read whole, the backup's where the newest cannot; starts afresh
+    /// without one. A loadout that cannot be played gives way to the starting one.
     static void load();
     /// `startingSetup`, and the stored record is dropped.
     static void freshStart();
