@@ -116,29 +116,6 @@ std::optional<Failure> keepCopy(const Path& file, const Path& copy) {
     return scratch.moveTo(copy);
 }
 
-/// The new content is lasting before it takes the file's name, and the name before the write counts as done.
-std::optional<Failure> writeInPlace(const Path& file, ByteView content, const Path& backup) {
-    if (std::optional<Failure> failed = makeFolder(file.parent_path())) {
-        return failed;
-    }
-    const Scratch scratch(file);
-    if (std::optional<Failure> failed = writeNewFile(scratch.path(), content)) {
-        return failed;
-    }
-    if (!backup.empty() && isFile(file)) {
-        if (const std::optional<Failure> failed = keepCopy(file, backup)) {
-            warn("[Disk.replace] No backup:", failed->error.message);
-        }
-    }
-    if (std::optional<Failure> failed = scratch.moveTo(file)) {
-        return failed;
-    }
-    if (const std::optional<Failure> failed = writeAndSync(file.parent_path() / ".", O_RDONLY | O_DIRECTORY, {})) {
-        warn("[Disk.replace] Not on the disk yet:", failed->error.message);
-    }
-    return std::nullopt;
-}
-
 WriteTrouble troubleOf(int code) {
     switch (code) {
     case ENOSPC:
@@ -163,6 +140,8 @@ struct Troubles {
     std::mutex mutex;
     std::optional<WriteTrouble> current;
     std::set<WriteTrouble> reported;
+    /// The lesser mishaps that have been reported, each once.
+    std::set<std::string> mentioned;
 
     void note(const std::optional<Failure>& failure) {
         const std::scoped_lock lock(mutex);
@@ -175,11 +154,42 @@ struct Troubles {
             warn("[LocalStore.flush] Not saved:", failure->error.message);
         }
     }
+
+    /// A mishap that leaves the write done, told the first time only.
+    void mention(const std::string& what, const Failure& failure) {
+        const std::scoped_lock lock(mutex);
+        if (mentioned.insert(what).second) {
+            warn("[Disk.replace] " + what + ":", failure.error.message);
+        }
+    }
 };
 
 Troubles& troubles() {
     static Troubles instance;
     return instance;
+}
+
+/// The new content is lasting before it takes the file's name, and the name before the write counts as done.
+std::optional<Failure> writeInPlace(const Path& file, ByteView content, const Path& backup) {
+    if (std::optional<Failure> failed = makeFolder(file.parent_path())) {
+        return failed;
+    }
+    const Scratch scratch(file);
+    if (std::optional<Failure> failed = writeNewFile(scratch.path(), content)) {
+        return failed;
+    }
+    if (!backup.empty() && isFile(file)) {
+        if (const std::optional<Failure> failed = keepCopy(file, backup)) {
+            troubles().mention("No backup", *failed);
+        }
+    }
+    if (std::optional<Failure> failed = scratch.moveTo(file)) {
+        return failed;
+    }
+    if (const std::optional<Failure> failed = writeAndSync(file.parent_path() / ".", O_RDONLY | O_DIRECTORY, {})) {
+        troubles().mention("Not on the disk yet", *failed);
+    }
+    return std::nullopt;
 }
 
 struct Job {
@@ -311,6 +321,7 @@ void Disk::forgetTrouble() {
     const std::scoped_lock lock(troubles().mutex);
     troubles().current.reset();
     troubles().reported.clear();
+    troubles().mentioned.clear();
 }
 
 } // namespace platform::storage

@@ -50,7 +50,8 @@ public:
     /// waits until the disk has it, keeps what the file holds then in `backup` (unless that is empty), and renames
     /// the new content into place. Replaces of one file are done in the order of the calls, and content that a later
     /// call overtakes before its turn is never written: its `Write` ends as the later one does. A failure is reported
-    /// on standard error, once for each kind of trouble, and leaves the file as it was. The calls must come from one
+    /// on standard error, once for each kind of trouble, and leaves the file as it was; so is a backup that could not
+    /// be kept, or a name not yet lasting, once each. The calls must come from one
     /// thread.
     static std::shared_ptr<const Write> replace(const std::filesystem::path& file, Bytes content,
                                                 const std::filesystem::path& backup);
