@@ -83,13 +83,14 @@ void MegaDigScreen::enterStart(AbstractScreen* oldScreen) {
     for (const SlotInstances& slot : SLOTS) {
         addButton(slot.button.name, slot.button.area);
     }
+    // The dig buttons wait for their panel; the help and the pieces placed answer while the player picks.
+    setClicksEnabled(false);
     if (numOpen() > 0) {
         beginDig();
     } else {
         skipDig();
     }
     _flAnPlayer->render();
-    setClicksEnabled(false);
     trackScreen("MegaDigScreen");
 }
 
@@ -131,6 +132,7 @@ void MegaDigScreen::drawPieces() {
 }
 
 void MegaDigScreen::beginDig() {
+    _flAnClick->soloEnabled = true;
     _flAnPlayer->graphic->setTouchable(true);
     graphic->onTouch.add(_lifetime, [this](const gpu::TouchEvent& event) {
         if (event.touch() && !_finished) {
