@@ -3,6 +3,7 @@
 #include "framework/flan/player/FlAnPlayer.hpp"
 #include "game/game/data/GameData.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace com::marrowjet::haf {
@@ -18,6 +19,7 @@ constexpr int FRAME_ARCH_REACTS = 2;
 constexpr int FRAME_HINT_FIRST_RUN = 1;
 constexpr int FRAME_HINT_LATER_RUNS = 3;
 constexpr int FRAME_ARROWS_HIDDEN = 20;
+constexpr const char* HINT_WORDS = "tut.inner";
 
 constexpr Point ICONS_RISE{0, -1500};
 constexpr Point ICONS_LEAVE{200, 0};
@@ -35,7 +37,7 @@ ConstructionArea::ConstructionArea()
     _player->gotoAndStop(1, "arch");
     _player->setLooping(FlAnPlayer::LOOPING_RESET, "arch");
     _player->gotoAndStop(GameData::isFirstRun() ? FRAME_HINT_FIRST_RUN : FRAME_HINT_LATER_RUNS, "tut");
-    _player->setLooping(FlAnPlayer::LOOPING_NONE, "tut.inner");
+    _player->setLooping(FlAnPlayer::LOOPING_NONE, HINT_WORDS);
     hideTutScroll();
     _player->gotoAndStop(1, "boneName");
     putDownBone();
@@ -68,6 +70,12 @@ void ConstructionArea::handleTouch(const gpu::Touch& touch) {
 
 void ConstructionArea::setRemainingBones(int slot, int remaining) {
     _player->gotoAndStop(FRAME_SLOT_EMPTY - remaining, "slot" + std::to_string(slot) + "Count");
+    _remaining.at(slot - 1) = remaining;
+    _player->setVisible(std::ranges::any_of(_remaining, [](int left) { return left > 0; }), HINT_WORDS);
+}
+
+bool ConstructionArea::showsHintWords() const {
+    return _player->getVisible(HINT_WORDS);
 }
 
 void ConstructionArea::pickUpDino() {

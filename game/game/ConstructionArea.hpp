@@ -4,6 +4,8 @@
 #include "platform/gpu/Sprite.hpp"
 #include "platform/gpu/Touch.hpp"
 
+#include <array>
+
 namespace com::marrowjet::haf {
 
 /// The picture of the bench: the bones left in its slots, the tape and the arch, the held bone's name, the hints and
@@ -23,7 +25,9 @@ public:
     /// The level passes on every touch. (`onTouch` is the signal that all display objects have.)
     void handleTouch(const gpu::Touch& touch);
 
+    /// Once every slot is empty, the hint's words give way to the dinosaur built over them.
     void setRemainingBones(int slot, int remaining);
+    [[nodiscard]] bool showsHintWords() const;
     void pickUpDino();
     void putDownDino();
     void throwDino() { putDownDino(); }
@@ -60,6 +64,7 @@ private:
     std::unique_ptr<flan::FlAnPlayer> _player;
     BonusIcons _icons;
     std::optional<int> _touchedIcon;
+    std::array<int, SLOTS> _remaining{};
     bool _showBigArrow = false;
 };
 

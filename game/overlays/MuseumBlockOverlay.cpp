@@ -1,5 +1,6 @@
 #include "game/overlays/MuseumBlockOverlay.hpp"
 
+#include "framework/flan/player/FlAnPlayer.hpp"
 #include "framework/utils/GpuColourBlock.hpp"
 #include "game/audio/Sfx.hpp"
 #include "game/game/data/GameData.hpp"
@@ -25,6 +26,10 @@ constexpr double REST_Y = -200;
 constexpr double SPRING = 0.5;
 constexpr double DAMPING = 0.9;
 
+/// The frame of the museum's clip that holds the prompt, and where it lies: below the case, which springs with it.
+constexpr int TAP_HINT_FRAME = 101;
+constexpr Point TAP_HINT_POSITION{0, 300};
+
 constexpr double FLASH_DECAY = 0.97;
 constexpr double FAINTEST_FLASH = 0.05;
 
@@ -41,6 +46,9 @@ MuseumBlockOverlay::MuseumBlockOverlay(int dinoID, Callback onCloseCallback)
         showCase(player(), _dino);
         showCaseComplete(player(), false);
         player().graphic->setPosition(CASE_POSITION);
+        _tapHint = std::make_unique<flan::FlAnPlayer>(player().flAnClip(), MUSEUM_CLIP, MUSEUM_PREFIX);
+        _tapHint->gotoAndStop(TAP_HINT_FRAME);
+        _tapHint->graphic->setPosition(TAP_HINT_POSITION);
     };
     showClip(MUSEUM_CLIP, setUpCase, MUSEUM_PREFIX);
 
@@ -53,7 +61,16 @@ MuseumBlockOverlay::MuseumBlockOverlay(int dinoID, Callback onCloseCallback)
         playSfx("land in museum set", LANDING_VOLUME);
         _lifetime.after(JOLT_DELAY, [this] { jolt(); });
     }
+    if (_tapHint) {
+        addChild(_tapHint->graphic); // above the pieces
+        _tapHint->render();
+    }
     awaitTap([this] { dismiss(); });
+}
+
+void MuseumBlockOverlay::release() {
+    _tapHint.reset();
+    ClipOverlay::release();
 }
 
 void MuseumBlockOverlay::addPiece(const BoneData& part) {
@@ -78,6 +95,9 @@ void MuseumBlockOverlay::jolt() {
 
 void MuseumBlockOverlay::update() {
     render();
+    if (_tapHint) {
+        _tapHint->render();
+    }
     stepSpring();
     stepFlash();
 }

@@ -45,6 +45,7 @@ constexpr int SLOT_CLOSED = 4;
 constexpr int FIRST_PROMPT = 101;
 constexpr int NOTHING_LEFT = 104;
 constexpr int ARROWS_AT_REST = 14;
+constexpr int ARROW_BEATS = 3;
 constexpr int PANEL_IN_PLACE = 24;
 
 constexpr int MEGA_DIG_HELP_PAGE = 5;
@@ -54,6 +55,11 @@ constexpr Milliseconds FADE_TIME{700};
 
 SlotType typeOf(const BoneData& piece) {
     return piece.isHead ? SlotType::Head : SlotType::Bone;
+}
+
+/// One of the arrows that point at a slot.
+std::string arrowPath(int slot, int beat) {
+    return "dragArrows.toSlot" + std::to_string(slot + 1) + "Beat" + std::to_string(beat);
 }
 
 int slotFrame(SlotType slot, const BoneData* held) {
@@ -83,13 +89,14 @@ void MegaDigScreen::enterStart(AbstractScreen* oldScreen) {
     for (const SlotInstances& slot : SLOTS) {
         addButton(slot.button.name, slot.button.area);
     }
+    // The dig buttons wait for their panel; the help and the pieces placed answer while the player picks.
+    setClicksEnabled(false);
     if (numOpen() > 0) {
         beginDig();
     } else {
         skipDig();
     }
     _flAnPlayer->render();
-    setClicksEnabled(false);
     trackScreen("MegaDigScreen");
 }
 
@@ -99,9 +106,23 @@ void MegaDigScreen::exitStart(AbstractScreen* newScreen) {
 }
 
 void MegaDigScreen::update() {
+    if (isRunning()) {
+        hideClosedSlotsArrows();
+    }
     AbstractDigScreen::update();
     if (isRunning()) {
         _site->jiggle();
+    }
+}
+
+// An arrow gets a fresh, visible state each time its beat comes round, so this is done before every render.
+void MegaDigScreen::hideClosedSlotsArrows() {
+    for (int slot = 0; slot < NUM_DIG_SLOTS; ++slot) {
+        if (_slotTypes[slot] == SlotType::Closed) {
+            for (int beat = 1; beat <= ARROW_BEATS; ++beat) {
+                _flAnPlayer->setVisible(false, arrowPath(slot, beat));
+            }
+        }
     }
 }
 
@@ -131,6 +152,7 @@ void MegaDigScreen::drawPieces() {
 }
 
 void MegaDigScreen::beginDig() {
+    _flAnClick->soloEnabled = true;
     _flAnPlayer->graphic->setTouchable(true);
     graphic->onTouch.add(_lifetime, [this](const gpu::TouchEvent& event) {
         if (event.touch() && !_finished) {

@@ -38,6 +38,8 @@ private:
     /// The empty slots at rest, or showing whether the held piece fits them.
     void showSlots();
     void showDetails(bool isShown);
+    /// No arrow points at a closed slot.
+    void hideClosedSlotsArrows();
 
     void endDig();
     void showMuseumBlocks(std::vector<int> sets);

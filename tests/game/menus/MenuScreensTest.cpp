@@ -251,6 +251,24 @@ TEST_F(MenuScreensTest, AMegaDigKeepsOnlyWhatIsPlacedAndGrantedDigsFollowOneAnot
     EXPECT_TRUE(isHiddenSetSaved()) << "before any celebration";
 }
 
+TEST_F(MenuScreensTest, TheHelpOfAFreshMegaDigAnswersWhileThePiecesArePicked) {
+    ownAllBut(4);
+    GameData::megaDigsBought = 1;
+    enter<MegaDigScreen>();
+    Ticker::tick(PAGE_TICKS);
+    tapAndWait(HUB_HELP);
+    ASSERT_TRUE(shows<HelpPageOverlay>()) << "the help button did nothing";
+    drag(loosePlace(0), DIG_SLOT_POINTS[0]);
+    EXPECT_EQ(GameData::numUnlocked(), 96) << "a piece was taken from under the help";
+
+    tapAndWait({0, 0});
+    ASSERT_FALSE(shows<HelpPageOverlay>());
+    drag(loosePlace(0), DIG_SLOT_POINTS[0]);
+    EXPECT_EQ(GameData::numUnlocked(), 97) << "picking did not go on after the help";
+    tapAndWait(BOARD_MEGA_DIG);
+    EXPECT_FALSE(shows<AbstractOverlay>()) << "the dig buttons answered before the dig was over";
+}
+
 TEST_F(MenuScreensTest, WaitingDigsWithNothingToDrawCountAsUsed) {
     ownAllBut(0);
     GameData::megaDigsBought = 2;

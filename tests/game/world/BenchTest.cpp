@@ -26,7 +26,9 @@ std::shared_ptr<FlAnClip> iconsClip() {
         icons.push_back(
             clip.timeline(path, {{clip.flipbook(path + ".type", 10), clip.flipbook(path + ".typeName", 10)}, {}}));
     }
-    return clip.root({{clip.timeline("bonuses", {icons})}});
+    ClipBuilder::Layers root{clip.timeline("bonuses", {icons})};
+    root.push_back(clip.timeline("tut", {{clip.flipbook("tut.inner", 3)}}));
+    return clip.root({root});
 }
 
 class Bench : public testing::Test {
@@ -79,6 +81,18 @@ TEST_F(Bench, TheColumnMovesOutOnAWiderScreen) {
     resize::ResizableStage::amountWider = 240;
     const Point foot = COLUMN_FOOT + Point{115, 0};
     EXPECT_THAT(tapsOnTwoIcons({{COLUMN_FOOT, COLUMN_FOOT}, {foot, foot}}), ElementsAre(2));
+}
+
+TEST_F(Bench, TheHintsWordsGiveWayOnceEverySlotIsEmptyAndComeBackWithTheNextBone) {
+    ConstructionArea bench;
+    ASSERT_TRUE(bench.showsHintWords());
+    for (int slot = 1; slot <= ConstructionArea::SLOTS; ++slot) {
+        bench.setRemainingBones(slot, 1);
+        bench.setRemainingBones(slot, 0);
+        EXPECT_EQ(bench.showsHintWords(), slot < ConstructionArea::SLOTS) << "after emptying slot " << slot;
+    }
+    bench.setRemainingBones(3, 1);
+    EXPECT_TRUE(bench.showsHintWords());
 }
 
 TEST_F(Bench, AnIconIsReusedUntilItsBoneIsScrewedOnAndKeepsItsLook) {
