@@ -164,9 +164,24 @@ struct Troubles {
     }
 };
 
-Troubles& troubles() {
-    static Troubles instance;
+/// The writes of one file that wait for its thread.
+struct FileQueue;
+
+/// All that the writes share. The queues end first, once their threads have written all that they were given, as the
+/// end of the program must wait for that, and those threads note their troubles to the end.
+struct Writes {
+    Troubles troubles;
+    /// By the file that each serves. Only the thread that replaces files touches it.
+    std::map<Path, std::unique_ptr<FileQueue>> queues;
+};
+
+Writes& writes() {
+    static Writes instance;
     return instance;
+}
+
+Troubles& troubles() {
+    return writes().troubles;
 }
 
 /// The new content is lasting before it takes the file's name, and the name before the write counts as done.
@@ -198,13 +213,22 @@ struct Job {
     std::shared_ptr<Disk::Write> write;
 };
 
-/// The writes of one file that wait for its thread.
 struct FileQueue {
     std::mutex mutex;
     std::deque<Job> jobs;
     bool isServed = false;
-    /// The thread that serves it, while there is one. Only the thread that replaces files touches it.
+    /// The thread that serves it, while there is one: the queue ends only once it has. Only the thread that
+    /// replaces files touches it.
     std::future<void> server;
+
+    FileQueue() = default;
+    FileQueue(const FileQueue&) = delete;
+    FileQueue& operator=(const FileQueue&) = delete;
+    ~FileQueue() {
+        if (server.valid()) {
+            server.wait();
+        }
+    }
 };
 
 /// Writes the newest content of the file until there is none left to write.
@@ -229,10 +253,8 @@ void serve(const Path& file, FileQueue& queue) {
     }
 }
 
-/// By the file that each serves. Only the thread that replaces files touches it.
-std::map<Path, std::shared_ptr<FileQueue>>& queues() {
-    static std::map<Path, std::shared_ptr<FileQueue>> all;
-    return all;
+std::map<Path, std::unique_ptr<FileQueue>>& queues() {
+    return writes().queues;
 }
 
 } // namespace
@@ -274,10 +296,11 @@ void Disk::setFaultSource(std::function<int()> faultSource) {
 }
 
 std::shared_ptr<const Disk::Write> Disk::replace(const Path& file, Bytes content, const Path& backup) {
-    std::shared_ptr<FileQueue>& queue = queues()[file];
-    if (!queue) {
-        queue = std::make_shared<FileQueue>();
+    std::unique_ptr<FileQueue>& slot = queues()[file];
+    if (!slot) {
+        slot = std::make_unique<FileQueue>();
     }
+    FileQueue* const queue = slot.get(); // it outlives its thread
     auto write = std::make_shared<Write>();
     {
         const std::scoped_lock lock(queue->mutex);
