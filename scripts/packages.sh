@@ -2,7 +2,7 @@
 
 PLAY_PACKAGES=(
     g++ cmake ninja-build pkg-config
-    libsdl2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
+    libsdl2-dev libx11-dev libasound2-dev libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
     libcairo2-dev libfontconfig-dev libchipmunk-dev libmpg123-dev libpng-dev zlib1g-dev
     libpugixml-dev nlohmann-json3-dev libfmt-dev libcli11-dev libcurl4-openssl-dev
     librsvg2-dev libstb-dev libmp3lame-dev abcmidi libfluidsynth-dev musescore-general-soundfont-small fonts-dosis
@@ -11,7 +11,7 @@ PLAY_PACKAGES=(
 TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev ccache mold
     clang clang-format clang-tidy libclang-rt-14-dev
-    xvfb xauth xdotool
+    xvfb xauth xdotool openbox wmctrl x11-utils
     dpkg-dev file desktop-file-utils appstream lintian
     sox libsox-fmt-mp3 librsvg2-bin imagemagick
 )

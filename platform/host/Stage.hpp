@@ -49,6 +49,8 @@ public:
     Gamepads gamepads;
     /// The desktop window, when there is one.
     std::optional<Window> window;
+    /// Desktop full screen, which the host follows. The host sets it too when the player (F11, Alt+Enter) or the
+    /// desktop changes it.
     bool isFullscreen = false;
     double dotsPerInch = 96;
 

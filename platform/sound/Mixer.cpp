@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <mutex>
+#include <utility>
 
 namespace platform::sound {
 namespace {
@@ -25,16 +26,32 @@ public:
         if (_device) {
             return true;
         }
-        auto device = Device::open([this](std::span<float> output) { mix(output, Pace::Device); });
-        if (!device) {
-            trace("[Mixer.openDevice] No sound:", device.error().message);
+        if (_isMissing && !_system->takeNewDevice()) {
             return false;
         }
+        // From the start: a new device may have come with a sound server that was not there before.
+        _system.reset();
+        auto system = SoundSystem::start();
+        if (!system) {
+            return goSilent(system.error().message, nullptr);
+        }
+        auto device = Device::open([this](std::span<float> output) { mix(output, Pace::Device); });
+        if (!device) {
+            return goSilent(device.error().message, std::move(*system));
+        }
+        _system = std::move(*system);
         _device = std::move(*device);
+        _isMissing = false;
+        _isSilenceTold = false;
         return true;
     }
 
-    void closeDevice() { _device.reset(); }
+    void closeDevice() {
+        _device.reset();
+        if (!_isMissing) {
+            _system.reset();
+        }
+    }
 
     PlaybackHandle play(SoundHandle sound, const PlayOptions& options) {
         if (!sound || _channels.size() == Mixer::MAX_PLAYBACKS) {
@@ -62,6 +79,10 @@ private:
     };
 
     void tick() {
+        if (_device && _system->takeLostDevice(_device->id())) {
+            _device.reset();
+            goSilent("the device is gone", std::move(_system));
+        }
         if (!_device) {
             followGameClock();
         }
@@ -94,6 +115,18 @@ private:
         _limiter.process(output);
     }
 
+    /// Says so once until a device opens. While `system` lives it listens for a new device, and only then is one
+    /// looked for again: without a sound card each attempt costs time and, in some sound libraries, lines of output.
+    bool goSilent(const std::string& why, std::unique_ptr<SoundSystem> system) {
+        trace("[Mixer.openDevice] No sound:", why);
+        if (!std::exchange(_isSilenceTold, true)) {
+            warn("No sound device; playing silently");
+        }
+        _system = std::move(system);
+        _isMissing = _system != nullptr;
+        return false;
+    }
+
     /// Frees finished channels up to the first that played to its end, and answers that one's playback.
     PlaybackHandle takeFinished() {
         while (true) {
@@ -116,7 +149,10 @@ private:
     std::vector<Channel> _channels;
     Limiter _limiter;
     Lifetime _lifetime;
-    // Last, so that its thread has ended before the rest goes.
+    bool _isMissing = false;
+    bool _isSilenceTold = false;
+    // Last, so that the device's thread has ended before the rest goes, and the device before its system.
+    std::unique_ptr<SoundSystem> _system;
     std::unique_ptr<Device> _device;
 };
 

@@ -14,6 +14,12 @@ constexpr std::array PAD_BUTTONS{"action_down", "action_right", "action_left",  
                                  "rb",          "dpad_up",      "dpad_down",        "dpad_left",         "dpad_right"};
 constexpr std::array PAD_AXES{"stick_left_x", "stick_left_y", "stick_right_x", "stick_right_y", "lt", "rt"};
 
+/// The desktop's keys for full screen: F11, and Alt with Enter.
+bool togglesFullscreen(const SDL_Keysym& key) {
+    const bool isEnter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+    return key.sym == SDLK_F11 || (isEnter && (key.mod & KMOD_ALT) != 0);
+}
+
 const char* padType(SDL_GameController* pad) {
     switch (SDL_GameControllerGetType(pad)) {
     case SDL_CONTROLLER_TYPE_XBOX360:
@@ -34,6 +40,8 @@ const char* padType(SDL_GameController* pad) {
 InputFeed::InputFeed(SDL_Window* window, Stage& stage) : _window(window), _stage(stage) {
     // SDL reports the first finger as the mouse, which is just what the stage wants.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    // The click that brings the window forward is meant for what it lands on.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_StopTextInput();
     _stage.gamepads.isSupported = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
 }
@@ -84,17 +92,25 @@ void InputFeed::handle(const SDL_Event& event) {
 }
 
 void InputFeed::onMouseButton(const SDL_MouseButtonEvent& event) {
-    if (event.button != SDL_BUTTON_LEFT || !_stage.isActive()) {
+    if (event.button != SDL_BUTTON_LEFT) {
         return;
     }
     if (event.state == SDL_PRESSED) {
+        // The desktop tells of the focus some time after the click that gave it, and the click comes first.
+        _stage.setActive(true);
         _stage.postPointerDown(toStage(event.x, event.y));
-    } else {
+    } else if (_stage.isActive()) {
         _stage.postPointerUp(toStage(event.x, event.y));
     }
 }
 
 void InputFeed::onKey(const SDL_KeyboardEvent& event) {
+    if (togglesFullscreen(event.keysym)) {
+        if (event.state == SDL_PRESSED && event.repeat == 0) {
+            _stage.isFullscreen = !_stage.isFullscreen;
+        }
+        return;
+    }
     const auto code = keyCodeFromSdl(event.keysym.sym);
     if (code && event.state == SDL_PRESSED) {
         _stage.postKeyDown(*code);

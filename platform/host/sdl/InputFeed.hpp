@@ -9,7 +9,7 @@
 
 namespace platform::host {
 
-/// Passes SDL's mouse, finger, key and pad events to the stage.
+/// Passes SDL's mouse, finger, key and pad events to the stage. F11 and Alt+Enter toggle full screen instead.
 class InputFeed {
 public:
     InputFeed(SDL_Window* window, Stage& stage);

@@ -10,8 +10,10 @@ namespace {
 
 /// A desktop tells of a resize only afterwards, and fights a correction made during the drag: wait for a pause.
 constexpr Milliseconds RESIZE_PAUSE{300};
-/// Room for the title bar, whose height is unknown until the window is shown.
+/// Room for the title bar until the window manager tells of its frame, once the window is shown.
 constexpr double TITLE_BAR = 48;
+/// A window manager that has not answered a request for full screen by then has turned it down.
+constexpr Milliseconds ANSWER_TIME{1000};
 constexpr int MIN_SIDE = 180;
 
 int whole(double value) {
@@ -29,9 +31,16 @@ Rect shrunkToFit(Rect bounds, const Rect& area) {
     return bounds;
 }
 
+/// As large as `wanted` or as fits into `area`, in its middle.
+Rect fittedInto(const Rect& wanted, const Rect& area) {
+    const Rect size = shrunkToFit(wanted, area);
+    return Rect::centred(size.width, size.height).translated(area.centre());
+}
+
 } // namespace
 
-WindowKeeper::WindowKeeper(SDL_Window* window, Stage& stage) : _window(window), _stage(stage) {
+WindowKeeper::WindowKeeper(SDL_Window* window, Stage& stage)
+    : _window(window), _stage(stage), _manager(window), _frame{0, TITLE_BAR, 0, 0} {
     SDL_SetWindowMinimumSize(_window, MIN_SIDE, MIN_SIDE);
     _stage.window.emplace().bounds = _applied = actualBounds();
     readDisplay();
@@ -44,20 +53,26 @@ void WindowKeeper::follow() {
     if (_resizedAt && Clock::wall() - *_resizedAt > RESIZE_PAUSE) {
         offerResize();
     }
-    if (_stage.window->bounds != _applied) {
+    if (_stage.window->bounds != _applied && !isImposed()) {
         applyBounds();
     }
     if (_stage.isFullscreen != _isFullscreen) {
         _isFullscreen = _stage.isFullscreen;
-        SDL_SetWindowFullscreen(_window, _isFullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        _askedAt = Clock::wall();
+        _manager.setFullscreen(_isFullscreen);
     }
 }
 
 void WindowKeeper::handle(const SDL_WindowEvent& event) {
+    learnFrame();
     switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+        readState();
         _resizedAt = Clock::wall();
         reportSize();
+        break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        readState();
         break;
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
         readDisplay();
@@ -71,6 +86,7 @@ void WindowKeeper::handle(const SDL_WindowEvent& event) {
         _stage.setActive(false);
         break;
     case SDL_WINDOWEVENT_RESTORED:
+        readState();
         _stage.setActive(_stage.isActive() || SDL_GetKeyboardFocus() == _window);
         break;
     default:
@@ -80,15 +96,32 @@ void WindowKeeper::handle(const SDL_WindowEvent& event) {
 
 void WindowKeeper::show() {
     _isShown = true;
-    const Rect area = usableArea();
-    const Rect size = shrunkToFit(_stage.window->bounds, area);
-    _stage.window->bounds = Rect::centred(size.width, size.height).translated(area.centre());
+    _wanted = _stage.window->bounds;
+    _stage.window->bounds = fittedInto(_wanted, usableArea());
     applyBounds();
     if (!_stage.window->icon.isEmpty()) {
         SDL_SetWindowIcon(_window, toSurface(_stage.window->icon).get());
     }
     SDL_ShowWindow(_window);
+    learnFrame();
+    readState();
     reportSize(); // without a window manager no event would
+}
+
+void WindowKeeper::learnFrame() {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    // Zero all round is what SDL says until it knows, and also all that a bare X server can say.
+    if (_isFrameKnown || !_isShown || SDL_GetWindowBordersSize(_window, &top, &left, &bottom, &right) != 0 ||
+        top + left + bottom + right == 0) {
+        return;
+    }
+    _isFrameKnown = true;
+    _frame = {1.0 * left, 1.0 * top, 1.0 * right, 1.0 * bottom};
+    _stage.window->bounds = fittedInto(_wanted, usableArea());
+    applyBounds();
 }
 
 void WindowKeeper::applyBounds() {
@@ -102,11 +135,12 @@ void WindowKeeper::applyBounds() {
 
 void WindowKeeper::offerResize() {
     _resizedAt.reset();
+    if (isImposed()) {
+        return; // the window keeps the bounds to come back to
+    }
     ResizingEvent event{{}, _applied, actualBounds()};
     _stage.window->bounds = _applied = event.after;
-
-    const bool isImposed = (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) != 0;
-    if (isImposed || sizeOf(event.after) == sizeOf(event.before) || sizeOf(event.after) == _refusedSize) {
+    if (sizeOf(event.after) == sizeOf(event.before) || sizeOf(event.after) == _refusedSize) {
         return;
     }
     _stage.window->bounds = event.before;
@@ -129,6 +163,16 @@ void WindowKeeper::readDisplay() {
     }
 }
 
+void WindowKeeper::readState() {
+    _state = _manager.state();
+    const bool isAnswered =
+        !_askedAt || _state.isFullscreen == _isFullscreen || Clock::wall() - *_askedAt > ANSWER_TIME;
+    if (isAnswered) {
+        _askedAt.reset();
+        _isFullscreen = _stage.isFullscreen = _state.isFullscreen;
+    }
+}
+
 void WindowKeeper::reportSize() {
     int width = 0;
     int height = 0;
@@ -148,7 +192,8 @@ Rect WindowKeeper::usableArea() const {
     if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(_window), &area) != 0 || area.h < MIN_SIDE) {
         return _stage.window->bounds;
     }
-    return {1.0 * area.x, area.y + TITLE_BAR, 1.0 * area.w, area.h - TITLE_BAR};
+    return Rect::fromEdges(area.x + _frame.left, area.y + _frame.top, area.x + area.w - _frame.right,
+                           area.y + area.h - _frame.bottom);
 }
 
 } // namespace platform::host

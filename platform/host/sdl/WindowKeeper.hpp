@@ -1,12 +1,16 @@
 #pragma once
 
 #include "platform/host/Stage.hpp"
+#include "platform/host/sdl/WindowManager.hpp"
 
 #include <SDL.h>
 
 namespace platform::host {
 
 /// Keeps the real window and the stage's idea of it in step.
+///
+/// The window fits the display's usable area with the frame that the window manager puts around it. While the
+/// window manager has it full screen or maximised, the window's size is the desktop's business, not the game's.
 class WindowKeeper {
 public:
     WindowKeeper(SDL_Window* window, Stage& stage);
@@ -18,16 +22,35 @@ public:
     [[nodiscard]] double refreshRate() const { return _refreshRate; }
 
 private:
+    /// The window manager's frame around the content, in the desktop's units.
+    struct Frame {
+        double left = 0;
+        double top = 0;
+        double right = 0;
+        double bottom = 0;
+
+        constexpr bool operator==(const Frame&) const = default;
+    };
+
     void show();
+    void learnFrame();
     void applyBounds();
     void offerResize();
     void readDisplay();
+    void readState();
     void reportSize();
+    [[nodiscard]] bool isImposed() const { return _state.isFullscreen || _state.isMaximised; }
     [[nodiscard]] Rect actualBounds() const;
     [[nodiscard]] Rect usableArea() const;
 
     SDL_Window* _window;
     Stage& _stage;
+    WindowManager _manager;
+    WindowManager::State _state;
+    Frame _frame;
+    bool _isFrameKnown = false;
+    /// What the game asked for before the window was first shown, to fit again once the frame is known.
+    Rect _wanted;
     Rect _applied;
     /// When the size last changed, until the game has been asked about it.
     std::optional<Milliseconds> _resizedAt;
@@ -35,7 +58,9 @@ private:
     Point _refusedSize;
     double _refreshRate = 0;
     bool _isShown = false;
+    /// Full screen as last asked of the window manager, and when, until it has answered.
     bool _isFullscreen = false;
+    std::optional<Milliseconds> _askedAt;
 };
 
 } // namespace platform::host

@@ -1,15 +1,62 @@
 #include "platform/sound/Mixer.hpp"
 
+#include "tests/support/CapturedLines.hpp"
 #include "tests/support/Listening.hpp"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
+#include <string>
 #include <thread>
 
 namespace platform::sound {
 namespace {
+
+/// What the process writes to standard error, by any means, while this lives.
+class StandardError {
+public:
+    StandardError() : _file(std::tmpfile()), _saved(dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        dup2(fileno(_file), STDERR_FILENO);
+    }
+    StandardError(const StandardError&) = delete;
+    StandardError& operator=(const StandardError&) = delete;
+    ~StandardError() {
+        dup2(_saved, STDERR_FILENO);
+        close(_saved);
+        std::fclose(_file);
+    }
+
+    [[nodiscard]] std::string text() const {
+        std::fflush(stderr);
+        std::string text(static_cast<std::size_t>(lseek(fileno(_file), 0, SEEK_END)), '\0');
+        pread(fileno(_file), text.data(), text.size(), 0);
+        return text;
+    }
+
+private:
+    std::FILE* _file;
+    int _saved;
+};
+
+std::ptrdiff_t countMentions(const test::CapturedLines& captured, std::string_view text) {
+    return std::ranges::count_if(captured.lines,
+                                 [text](const std::string& line) { return line.find(text) != std::string::npos; });
+}
+
+constexpr Uint32 MAX_OPEN_DEVICES = 16;
+
+void reportDevice(Uint32 type, Uint32 which) {
+    SDL_Event event{};
+    event.type = type;
+    event.adevice.which = which;
+    SDL_PushEvent(&event);
+}
 
 TEST(Mixer, AppliesVolumeAndPan) {
     struct Case {
@@ -89,7 +136,7 @@ TEST(Mixer, NeitherAStartInTheMiddleNorANewVolumeNorAStopClicks) {
 
 TEST(Mixer, LimitsAPileUpAndRecovers) {
     const Recorder recorder;
-    Mixer::play(test::steadySound(0.2, 0.1));
+    const PlaybackHandle steady = Mixer::play(test::steadySound(0.2, 0.1));
     Ticker::tick();
     for (int hit = 0; hit < 20; ++hit) {
         Mixer::play(test::steadySound(0.9, -0.9, 2));
@@ -97,6 +144,8 @@ TEST(Mixer, LimitsAPileUpAndRecovers) {
     Ticker::tick(30);
     EXPECT_NEAR(test::peakOf(recorder.samples()), 0.89, 0.001);
     EXPECT_EQ(test::lastFrameOf(recorder), std::pair(20, 10));
+    steady->stop();
+    Ticker::tick();
 }
 
 TEST(Mixer, RefusesSoundsOnlyWhileEveryChannelIsBusy) {
@@ -108,6 +157,7 @@ TEST(Mixer, RefusesSoundsOnlyWhileEveryChannelIsBusy) {
     EXPECT_FALSE(Mixer::play(sound));
     Ticker::tick();
     EXPECT_TRUE(Mixer::play(sound));
+    Ticker::tick();
 }
 
 TEST(Mixer, EndsWhatHasNothingToPlayInsteadOfLoopingIt) {
@@ -133,6 +183,61 @@ TEST(Mixer, ADevicePacesTheSoundsButTheirEndArrivesInATick) {
     EXPECT_FALSE(ended);
     Ticker::tick();
     EXPECT_TRUE(ended);
+    Mixer::closeDevice();
+}
+
+TEST(Mixer, LooksForAMissingDeviceAgainOnlyWhenTheSystemReportsANewOne) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(Mixer::openDevice()); // so that nothing is left of an earlier silence
+    Mixer::closeDevice();
+
+    // A sound library that knows of no device at all, as on a machine without a sound card.
+    const std::string noDevices = testing::TempDir() + "mixer-no-devices.conf";
+    std::ofstream(noDevices).put('\n');
+    setenv("ALSA_CONFIG_PATH", noDevices.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    {
+        const test::CapturedLines captured;
+        const StandardError standardError;
+        EXPECT_FALSE(Mixer::openDevice());
+        for (int focusReturn = 0; focusReturn < 2; ++focusReturn) {
+            Mixer::closeDevice();
+            EXPECT_FALSE(Mixer::openDevice());
+        }
+        EXPECT_EQ(standardError.text(), "");
+        EXPECT_EQ(countMentions(captured, "No sound device; playing silently"), 1);
+        EXPECT_EQ(countMentions(captured, "[Mixer.openDevice] No sound:"), 1);
+        EXPECT_TRUE(captured.mention("ALSA: pcm.c")); // the library's own complaint, for developers only
+
+        reportDevice(SDL_AUDIODEVICEADDED, 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        EXPECT_TRUE(Mixer::openDevice());
+    }
+    Mixer::closeDevice();
+    unsetenv("ALSA_CONFIG_PATH");
+}
+
+TEST(Mixer, GoesByTheGameClockOnceItsDeviceIsGone) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(Mixer::openDevice());
+    const test::CapturedLines captured;
+    const Recorder recorder;
+    Ticker::tick();
+    EXPECT_TRUE(recorder.samples().empty());
+
+    // SDL numbers the devices that it keeps open from 2.
+    Uint32 id = 2;
+    while (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_PLAYING && id < 2 + MAX_OPEN_DEVICES) {
+        ++id;
+    }
+    reportDevice(SDL_AUDIODEVICEREMOVED, id);
+    Ticker::tick();
+    EXPECT_EQ(recorder.samples().size(), FRAMES_PER_TICK * OUTPUT_CHANNELS);
+    EXPECT_TRUE(captured.mention("No sound device; playing silently"));
+    EXPECT_FALSE(Mixer::openDevice());
+
+    reportDevice(SDL_AUDIODEVICEADDED, 0);
+    EXPECT_TRUE(Mixer::openDevice());
     Mixer::closeDevice();
 }
 

@@ -28,12 +28,14 @@ Sound::Samples samplesOf(const Bytes& wav) {
 
 TEST(Wav, ARecordingReadsBack) {
     const Recorder recorder;
-    Mixer::play(test::steadySound(0.25, -0.125));
+    const PlaybackHandle playback = Mixer::play(test::steadySound(0.25, -0.125));
     Ticker::tick(6);
     const SoundHandle sound = *Sound::fromWav(recorder.toWav());
     EXPECT_EQ(sound->channels(), 2);
     EXPECT_DOUBLE_EQ(sound->length().count(), 100);
     EXPECT_EQ(sound->samples().back(), -4096);
+    playback->stop();
+    Ticker::tick();
 }
 
 TEST(Wav, OtherWidthsAndRatesAreConverted) {
