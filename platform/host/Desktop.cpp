@@ -5,6 +5,7 @@
 #include "platform/core/Ticker.hpp"
 #include "platform/host/ChildProcess.hpp"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -87,10 +88,32 @@ void reportSaved(const fs::path& path) {
     Desktop::onNotice.dispatch("Saved as " + (path.parent_path().filename() / path.filename()).string());
 }
 
+/// A page among the game's own files by its path, which is shorter, and the same to a browser or a file manager.
+std::string readableAddress(const std::string& url) {
+    constexpr std::string_view FILE_SCHEME = "file://";
+    if (!url.starts_with(FILE_SCHEME)) {
+        return url;
+    }
+    const std::string encoded = url.substr(FILE_SCHEME.size(), url.find('#') - FILE_SCHEME.size());
+    const auto isHex = [&encoded](std::size_t at) {
+        return at < encoded.size() && std::isxdigit(static_cast<unsigned char>(encoded[at])) != 0;
+    };
+    std::string path;
+    for (std::size_t i = 0; i < encoded.size(); ++i) {
+        if (encoded[i] == '%' && isHex(i + 1) && isHex(i + 2)) {
+            path += static_cast<char>(std::stoi(encoded.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            path += encoded[i];
+        }
+    }
+    return path;
+}
+
 /// The player is left with the address, to open by other means.
 void reportUnopened(const std::string& url, const std::string& why) {
     warn("Couldn't open", url + ":", why);
-    Desktop::onNotice.dispatch("The page could not be opened: " + url);
+    Desktop::onNotice.dispatch("The page could not be opened. Its address:\n" + readableAddress(url));
 }
 
 /// The opener ends at once when it has found a browser, or when there is none; in some desktops only when the browser

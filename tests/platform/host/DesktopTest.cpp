@@ -87,13 +87,14 @@ TEST_F(DesktopTest, TheDialogsAnswerDecides) {
 
 TEST_F(DesktopTest, APageThatNoBrowserOpensIsToldWithItsAddress) {
     Desktop::openUrl("https://example.org/without opener");
-    EXPECT_THAT(notices, ElementsAre("The page could not be opened: https://example.org/without opener"));
+    EXPECT_THAT(notices, ElementsAre("The page could not be opened. Its address:\nhttps://example.org/without opener"));
 
     install("xdg-open", "exit 3");
-    Desktop::openUrl("file:///games/credits.html#licences");
+    // A page of the game's own is named by its path, which is shorter.
+    Desktop::openUrl("file:///my%20games/credits.html#licences");
     EXPECT_EQ(notices.size(), 1);
     awaitPrograms();
-    EXPECT_THAT(notices, ElementsAre(testing::_, "The page could not be opened: file:///games/credits.html#licences"));
+    EXPECT_THAT(notices, ElementsAre(testing::_, "The page could not be opened. Its address:\n/my games/credits.html"));
 }
 
 TEST_F(DesktopTest, TheOpenerGetsTheAddressAsItStands) {
