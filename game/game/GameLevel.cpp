@@ -116,7 +116,7 @@ void GameLevel::update() {
     updateCamera();
     _impacts.update();
 
-    _scene.backgroundPlayer.render();
+    _scene.renderBackground();
     _ptera.update();
     _scene.bench->update();
     _physics.update(*this, _workshop.currentDinosaur());

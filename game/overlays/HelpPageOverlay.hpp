@@ -2,12 +2,15 @@
 
 #include "game/overlays/ClipOverlay.hpp"
 
+#include <span>
+
 namespace com::marrowjet::haf {
 
 /// One of the help pages. Their atlas is loaded for the whole run, so a page shows at once.
 ///
 /// Pages 1 to 7 close at a tap anywhere and need no `update`. Pages 8 and 9 demonstrate a drag and take no input.
-/// From 10 on they are the museum tour, which is turned and closed by its buttons.
+/// From 10 on they are the museum tour, which is turned and closed by its buttons. Its pages on the skulls and the
+/// bones show the player's own, as they lie in the slots.
 class HelpPageOverlay : public ClipOverlay {
 public:
     explicit HelpPageOverlay(int frame, Callback onCloseCallback = {});
@@ -22,6 +25,8 @@ public:
     void bumpUpShade();
 
 private:
+    void showPage(int page);
+    void showPieces(std::span<const int> boneIDs, std::span<const Point> places);
     void takeInput(int page);
     void addFinalButton();
     void turnPage();
@@ -29,6 +34,7 @@ private:
 
     Point _dragStart;
     Point _dragSpan;
+    std::shared_ptr<gpu::Sprite> _pieces;
 };
 
 } // namespace com::marrowjet::haf

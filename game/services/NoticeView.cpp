@@ -3,6 +3,7 @@
 #include "platform/gpu/TextField.hpp"
 
 #include <algorithm>
+#include <sstream>
 #include <vector>
 
 namespace com::marrowjet::haf {
@@ -17,6 +18,15 @@ constexpr Rect TEXT_AREA{-190, -50, 490, 100};
 constexpr double TEXT_SIZE = 28;
 constexpr std::uint32_t INK = 0x3A2317;
 
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 } // namespace
 
 NoticeView::NoticeView(int frame, std::string text, Callback onCloseCallback)
@@ -27,19 +37,14 @@ NoticeView::NoticeView(int frame, std::string text, Callback onCloseCallback)
 
 void NoticeView::show(int frame, const std::string& text) {
     player().gotoAndStop(frame);
-    // A line of its own for each line of the text, one below the other.
-    std::vector<std::string> lines;
-    for (std::size_t start = 0; start < text.size();) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    const double lineHeight = TEXT_AREA.height / std::max<double>(1, static_cast<double>(lines.size()));
-    for (std::size_t index = 0; index < lines.size(); ++index) {
+    // One row for each line of the text, each shrunk to fit if need be: an address is long and has no spaces.
+    const std::vector<std::string> lines = splitLines(text);
+    const double rowHeight = TEXT_AREA.height / static_cast<double>(std::max<std::size_t>(lines.size(), 1));
+    for (std::size_t row = 0; row < lines.size(); ++row) {
         const gpu::TextFormat format{
             .font = "Dosis", .size = TEXT_SIZE, .colour = INK, .bold = true, .autoScale = true};
-        add<gpu::TextField>(TEXT_AREA.width, lineHeight, lines[index], format)
-            ->setPosition({TEXT_AREA.x, TEXT_AREA.y + lineHeight * static_cast<double>(index)});
+        add<gpu::TextField>(TEXT_AREA.width, rowHeight, lines[row], format)
+            ->setPosition(TEXT_AREA.topLeft() + Point{0, rowHeight * static_cast<double>(row)});
     }
     Tween(_lifetime)
         .to(SLIDE_TIME, Ease::QuadOut, {{yProperty(), SHOWN_Y}})

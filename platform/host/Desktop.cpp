@@ -5,11 +5,11 @@
 #include "platform/core/Ticker.hpp"
 #include "platform/host/ChildProcess.hpp"
 
-#include <SDL.h>
-
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <vector>
 
 namespace platform::host {
 namespace {
@@ -26,8 +26,16 @@ struct OpenDialog {
     Lifetime lifetime;
 };
 
+/// A browser on its way to a page.
+struct Opening {
+    std::unique_ptr<ChildProcess> process;
+    std::string url;
+    Lifetime lifetime;
+};
+
 std::optional<fs::path> confinement;
 std::unique_ptr<OpenDialog> openDialog;
+std::vector<std::unique_ptr<Opening>> openings;
 
 /// The desktop names it in the user's language, in a line such as XDG_PICTURES_DIR="$HOME/Bilder".
 fs::path picturesFolder() {
@@ -75,6 +83,52 @@ void reportFailure(const fs::path& path, int error) {
     Desktop::onNotice.dispatch("The picture could not be saved: " + std::string(std::strerror(error)));
 }
 
+/// Names the file by its folder and itself, which the player can find again.
+void reportSaved(const fs::path& path) {
+    Desktop::onNotice.dispatch("Saved as " + (path.parent_path().filename() / path.filename()).string());
+}
+
+/// A page among the game's own files by its path, which is shorter, and the same to a browser or a file manager.
+std::string readableAddress(const std::string& url) {
+    constexpr std::string_view FILE_SCHEME = "file://";
+    if (!url.starts_with(FILE_SCHEME)) {
+        return url;
+    }
+    const std::string encoded = url.substr(FILE_SCHEME.size(), url.find('#') - FILE_SCHEME.size());
+    const auto isHex = [&encoded](std::size_t at) {
+        return at < encoded.size() && std::isxdigit(static_cast<unsigned char>(encoded[at])) != 0;
+    };
+    std::string path;
+    for (std::size_t i = 0; i < encoded.size(); ++i) {
+        if (encoded[i] == '%' && isHex(i + 1) && isHex(i + 2)) {
+            path += static_cast<char>(std::stoi(encoded.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            path += encoded[i];
+        }
+    }
+    return path;
+}
+
+/// The player is left with the address, to open by other means.
+void reportUnopened(const std::string& url, const std::string& why) {
+    warn("Couldn't open", url + ":", why);
+    Desktop::onNotice.dispatch("The page could not be opened. Its address:\n" + readableAddress(url));
+}
+
+/// The opener ends at once when it has found a browser, or when there is none; in some desktops only when the browser
+/// has closed. Either way only a failure is worth telling.
+void pollOpening(Opening* opening) {
+    const auto outcome = opening->process->poll();
+    if (!outcome) {
+        return;
+    }
+    if (outcome->status != 0) {
+        reportUnopened(opening->url, "no browser answered");
+    }
+    std::erase_if(openings, [opening](const auto& each) { return each.get() == opening; });
+}
+
 void pollDialog() {
     auto outcome = openDialog->process->poll();
     if (!outcome) {
@@ -91,6 +145,8 @@ void pollDialog() {
         Desktop::saveToPictures(dialog->bytes, dialog->name);
     } else if (const int error = writeFile(outcome->output, dialog->bytes, Existing::Replace)) {
         reportFailure(outcome->output, error);
+    } else {
+        reportSaved(outcome->output);
     }
 }
 
@@ -104,9 +160,19 @@ std::unique_ptr<ChildProcess> startDialog(const std::string& suggestion) {
 
 void Desktop::openUrl(const std::string& url) {
     onOpenUrl.dispatch(url);
-    if (!confinement && SDL_OpenURL(url.c_str()) != 0) {
-        warn("Couldn't open", url + ":", SDL_GetError());
+    if (confinement) {
+        return;
     }
+    // The desktop's own opener, which finds the user's browser; an argument list, so the address is only an address.
+    auto process = ChildProcess::launch({"xdg-open", url});
+    if (!process) {
+        reportUnopened(url, "there is no xdg-open");
+        return;
+    }
+    auto& opening = *openings.emplace_back(std::make_unique<Opening>());
+    opening.process = std::move(process);
+    opening.url = url;
+    Ticker::onBetweenFrames.add(opening.lifetime, [pointer = &opening] { pollOpening(pointer); });
 }
 
 void Desktop::saveFile(Bytes bytes, std::string_view suggestedName) {
@@ -141,7 +207,7 @@ void Desktop::saveToPictures(ByteView bytes, std::string_view name) {
         reportFailure(path, error);
         return;
     }
-    onNotice.dispatch("Saved as " + (folder.filename() / path.filename()).string());
+    reportSaved(path);
 }
 
 void Desktop::confineTo(std::filesystem::path folder) {

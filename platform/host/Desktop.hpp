@@ -11,6 +11,7 @@ namespace platform::host {
 /// The user's browser and file dialog. Nothing here makes a frame wait.
 class Desktop {
 public:
+    /// Opens the page in the user's browser. When no browser will, the notice gives the address instead.
     static void openUrl(const std::string& url);
 
     /// Asks the user where to save the bytes, suggesting a name. On a desktop without a dialog program they go into
@@ -22,7 +23,8 @@ public:
     /// From now on no browser or dialog opens, and the Pictures folder is this one. For scripted runs.
     static void confineTo(std::filesystem::path folder);
 
-    /// A sentence to show to the player: where a file went, or that it could not be saved.
+    /// A sentence to show to the player: where a file went, that it could not be saved, or that a page could not be
+    /// opened.
     static inline Signal<const std::string&> onNotice;
     /// Every address asked for, also when confined.
     static inline Signal<const std::string&> onOpenUrl;

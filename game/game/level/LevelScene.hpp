@@ -11,10 +11,16 @@ namespace com::marrowjet::haf {
 struct LevelScene {
     explicit LevelScene(gpu::Sprite& level);
 
+    /// Draws both players of the background.
+    void renderBackground();
+
     /// Holds the rest, from bottom to top as listed, and above them the sparks and the loose bones.
     const std::shared_ptr<gpu::Sprite> shakeLayer;
+    /// The ground, without the walls.
     flan::FlAnPlayer backgroundPlayer;
     const std::shared_ptr<TargetZones> zones;
+    /// Only the walls and the meadow beyond them, which a zone that reaches past the field passes beneath.
+    flan::FlAnPlayer wallsPlayer;
     const std::shared_ptr<gpu::Sprite> objects;
     const std::shared_ptr<gpu::Sprite> hintPages;
     const std::shared_ptr<DinoPreview> preview;

@@ -1,10 +1,13 @@
 #include "framework/texture/TextureManager.hpp"
+#include "game/game/data/GameData.hpp"
 #include "game/game/data/PartPictures.hpp"
 #include "game/overlays/BoneInfoOverlay.hpp"
 #include "game/overlays/HelpPageOverlay.hpp"
 #include "game/overlays/IDCardOverlay.hpp"
 #include "platform/gpu/Image.hpp"
 #include "tests/game/overlays/OverlayFixture.hpp"
+
+#include <gmock/gmock.h>
 
 namespace test {
 namespace {
@@ -20,6 +23,24 @@ struct InspectedHelpPage : HelpPageOverlay {
     using HelpPageOverlay::HelpPageOverlay;
     using HelpPageOverlay::player;
 };
+
+/// The parts whose pictures lie anywhere below the object, from the bottom up.
+std::vector<int> partsShown(const gpu::DisplayObject& object) {
+    std::vector<int> parts;
+    if (const auto* image = dynamic_cast<const gpu::Image*>(&object)) {
+        for (int boneID = 0; boneID < GameData::numTotalIncludingHidden(); ++boneID) {
+            const std::string name = PART_PREFIX + std::to_string(boneID);
+            if (image->texture() == texture::TextureManager::getTextureFromAtlasByName(PART_ATLAS, name)) {
+                parts.push_back(boneID);
+            }
+        }
+    } else if (const auto* sprite = dynamic_cast<const gpu::Sprite*>(&object)) {
+        for (const auto& child : sprite->children()) {
+            std::ranges::copy(partsShown(*child), std::back_inserter(parts));
+        }
+    }
+    return parts;
+}
 
 class InformationTest : public OverlayFixture {
 protected:
@@ -56,6 +77,17 @@ TEST_F(InformationTest, EachHelpPageClosesAtTheLastOfItsTapsAndNoEarlier) {
         EXPECT_FALSE(shows<HelpPageOverlay>());
     }
     EXPECT_TRUE(missingNames(platform::Missing::Path).empty());
+}
+
+TEST_F(InformationTest, TheTourShowsThePlayersOwnSkullsAndBones) {
+    GameData::heads = {25, 5, 10};
+    GameData::bones = {1, 7, 13, 19};
+    const auto& page = open<HelpPageOverlay>(10);
+    EXPECT_THAT(partsShown(page), testing::ElementsAre(25, 5, 10));
+    tap(MORE);
+    EXPECT_THAT(partsShown(page), testing::ElementsAre(1, 7, 13, 19));
+    tap(MORE);
+    EXPECT_THAT(partsShown(page), testing::IsEmpty());
 }
 
 TEST_F(InformationTest, TheDragPageMovesItsHandAndWaitsForTheMuseum) {

@@ -1,4 +1,5 @@
 #include "framework/flan/player/FlAnPlayerController.hpp"
+#include "framework/utils/GpuUtils.hpp"
 #include "game/overlays/BoneInfoOverlay.hpp"
 #include "game/overlays/UnusedMegaDigsOverlay.hpp"
 #include "game/screens/game/RunTotals.hpp"
@@ -39,6 +40,27 @@ TEST_F(Play, ScoresThenDestroysThenMovesOnAfterAThrow) {
     EXPECT_EQ(level().workshop().currentDinosaur()->headData.boneID, GameData::heads[1]);
     EXPECT_THAT(ticksUntil([this] { return level().isAwaitingThrow(); }), lasts(1000 - 17));
     EXPECT_EQ(level().y(), LevelCamera::BENCH_VIEW);
+}
+
+TEST_F(Play, LetsABandPassBeneathTheWallsOfAWideScreen) {
+    startRun();
+    clearField();
+    // What a stage of 960 shows of the field, in its middle and beyond a wall.
+    const auto drawn = [this](double x) {
+        level().zones().update();
+        const std::optional<Bitmap> picture =
+            utils::GpuUtils::copyAsBitmapData(&level(), false, 0, true, Rect{x - 20, -20, 40, 40});
+        const auto pixels = picture->pixels();
+        return std::vector(pixels.begin(), pixels.end());
+    };
+    const auto fieldBefore = drawn(0);
+    const auto meadowBefore = drawn(455);
+
+    TargetArea& stream = *level().zones().good;
+    stream.setIsRect(true);
+    stream.setPosition({0, 0});
+    EXPECT_NE(drawn(0), fieldBefore);
+    EXPECT_EQ(drawn(455), meadowBefore);
 }
 
 TEST_F(Play, PaysARoundsBonusWithItsBannerAndRestocks) {

@@ -25,20 +25,33 @@ struct DesktopTest : testing::Test {
         Desktop::onNotice.add(owner, [this](const std::string& text) { notices.push_back(text); });
     }
 
-    void saveThroughDialog(const std::string& script) const {
-        home.write("zenity", "#!/bin/sh\n" + script);
-        fs::permissions(home.path() / "zenity", fs::perms::owner_all);
-        Desktop::saveFile(toBytes("picture"), "T. rex.png");
+    void install(const char* program, const std::string& script) const {
+        home.write(program, "#!/bin/sh\n" + script);
+        fs::permissions(home.path() / program, fs::perms::owner_all);
+    }
+
+    static void awaitPrograms() {
         while (Ticker::onBetweenFrames.hasListeners()) {
             std::this_thread::sleep_for(TICK);
             Ticker::tick();
         }
     }
 
+    void saveThroughDialog(const std::string& script) const {
+        install("zenity", script);
+        Desktop::saveFile(toBytes("picture"), "T. rex.png");
+        awaitPrograms();
+    }
+
     [[nodiscard]] std::string read(const char* name) const {
         std::string text;
         std::ifstream(home.path() / name) >> text;
         return text;
+    }
+
+    [[nodiscard]] std::string readWhole(const char* name) const {
+        std::ifstream file(home.path() / name);
+        return {std::istreambuf_iterator<char>(file), {}};
     }
 
     test::TempFolder home;
@@ -62,13 +75,36 @@ TEST_F(DesktopTest, AFileWithoutANameIsGivenOne) {
 TEST_F(DesktopTest, TheDialogsAnswerDecides) {
     saveThroughDialog("exit 1");
     EXPECT_FALSE(fs::exists(home.path() / "Bilder"));
+    EXPECT_TRUE(notices.empty());
 
     saveThroughDialog("echo \"$HOME/my dino.png\"");
     EXPECT_EQ(read("my dino.png"), "picture");
-    EXPECT_TRUE(notices.empty());
 
     saveThroughDialog("echo /dev/full");
-    EXPECT_THAT(notices, ElementsAre(StartsWith("The picture could not be saved")));
+    EXPECT_THAT(notices, ElementsAre("Saved as " + home.path().filename().string() + "/my dino.png",
+                                     StartsWith("The picture could not be saved")));
+}
+
+TEST_F(DesktopTest, APageThatNoBrowserOpensIsToldWithItsAddress) {
+    Desktop::openUrl("https://example.org/without opener");
+    EXPECT_THAT(notices, ElementsAre("The page could not be opened. Its address:\nhttps://example.org/without opener"));
+
+    install("xdg-open", "exit 3");
+    // A page of the game's own is named by its path, which is shorter.
+    Desktop::openUrl("file:///my%20games/credits.html#licences");
+    EXPECT_EQ(notices.size(), 1);
+    awaitPrograms();
+    EXPECT_THAT(notices, ElementsAre(testing::_, "The page could not be opened. Its address:\n/my games/credits.html"));
+}
+
+TEST_F(DesktopTest, TheOpenerGetsTheAddressAsItStands) {
+    install("xdg-open", "printf '%s|' \"$#\" \"$1\" > \"$HOME/asked\"");
+    const std::string url = "https://example.org/?a=1&b=$(touch gone); echo x";
+    Desktop::openUrl(url);
+    awaitPrograms();
+    EXPECT_EQ(readWhole("asked"), "1|" + url + "|");
+    EXPECT_FALSE(fs::exists(home.path() / "gone"));
+    EXPECT_TRUE(notices.empty());
 }
 
 } // namespace
