@@ -19,6 +19,9 @@ namespace platform::storage {
 namespace {
 
 constexpr mode_t FILE_MODE = 0644;
+/// The largest file copied by reading it whole where a link cannot be made. The files kept are records, far smaller;
+/// a damaged one may be anything.
+constexpr std::uintmax_t LARGEST_COPY = std::uintmax_t{64} << 20U;
 
 std::function<int()> faults;
 
@@ -105,7 +108,7 @@ std::optional<Failure> keepCopy(const Path& file, const Path& copy) {
     const Scratch scratch(copy);
     if (systemCall([&] { return ::link(file.c_str(), scratch.path().c_str()); }) != 0) {
         // Not every file system has links.
-        const Result<Bytes> content = readFile(file);
+        const Result<Bytes> content = readFile(file, LARGEST_COPY);
         if (!content) {
             return Failure{EIO, content.error()};
         }
