@@ -14,7 +14,10 @@ namespace com::marrowjet::haf {
 using services::Services;
 
 DesktopServices::DesktopServices(bool offline) : _views(std::make_shared<DesktopViews>()) {
-    host::Desktop::onNotice.add(_lifetime, [this](const std::string& text) { _views->announce(text); });
+    host::Desktop::onNotice.add(_lifetime, [this](host::Desktop::Subject subject, const std::string& text) {
+        _views->announce(text,
+                         subject == host::Desktop::Subject::Page ? NoticeView::PAGE_FRAME : NoticeView::PICTURE_FRAME);
+    });
     platform::Ticker::onBetweenFrames.add(_lifetime, [this] { tellSaveTrouble(); });
     Services::cameraRoll = std::make_shared<services::PicturesFolder>();
     if (offline) {

@@ -37,8 +37,8 @@ void DesktopViews::showAdvert(bool isRewarded, Callback onWatched, Callback onCl
     layer().add<AdvertView>(_advertsShown++, isRewarded, std::move(onWatched), std::move(onClosed));
 }
 
-void DesktopViews::announce(const std::string& text) {
-    enqueue({NoticeView::PICTURE_FRAME, text});
+void DesktopViews::announce(const std::string& text, int frame) {
+    enqueue({frame, text});
 }
 
 void DesktopViews::announceSaveTrouble(const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Prelude.hpp"
+#include "game/services/NoticeView.hpp"
 #include "platform/gpu/Sprite.hpp"
 #include "platform/services/ServiceViews.hpp"
 
@@ -16,8 +17,8 @@ public:
     void announceAchievement(const std::string& id) override;
     void showAdvert(bool isRewarded, Callback onWatched, Callback onClosed) override;
 
-    /// A sentence about a saved picture.
-    void announce(const std::string& text);
+    /// A sentence about a saved picture, or with another frame of the notice, about a page.
+    void announce(const std::string& text, int frame = NoticeView::PICTURE_FRAME);
     /// Why progress cannot be saved; a line break parts the lines.
     void announceSaveTrouble(const std::string& text);
 

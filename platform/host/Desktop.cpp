@@ -80,12 +80,14 @@ int writeFile(const fs::path& path, ByteView bytes, Existing existing) {
 
 void reportFailure(const fs::path& path, int error) {
     warn("Couldn't save", path.string() + ":", std::strerror(error));
-    Desktop::onNotice.dispatch("The picture could not be saved: " + std::string(std::strerror(error)));
+    Desktop::onNotice.dispatch(Desktop::Subject::Picture,
+                               "The picture could not be saved: " + std::string(std::strerror(error)));
 }
 
 /// Names the file by its folder and itself, which the player can find again.
 void reportSaved(const fs::path& path) {
-    Desktop::onNotice.dispatch("Saved as " + (path.parent_path().filename() / path.filename()).string());
+    Desktop::onNotice.dispatch(Desktop::Subject::Picture,
+                               "Saved as " + (path.parent_path().filename() / path.filename()).string());
 }
 
 /// A page among the game's own files by its path, which is shorter, and the same to a browser or a file manager.
@@ -113,7 +115,8 @@ std::string readableAddress(const std::string& url) {
 /// The player is left with the address, to open by other means.
 void reportUnopened(const std::string& url, const std::string& why) {
     warn("Couldn't open", url + ":", why);
-    Desktop::onNotice.dispatch("The page could not be opened. Its address:\n" + readableAddress(url));
+    Desktop::onNotice.dispatch(Desktop::Subject::Page,
+                               "The page could not be opened. Its address:\n" + readableAddress(url));
 }
 
 /// The opener ends at once when it has found a browser, or when there is none; in some desktops only when the browser

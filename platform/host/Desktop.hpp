@@ -23,9 +23,11 @@ public:
     /// From now on no browser or dialog opens, and the Pictures folder is this one. For scripted runs.
     static void confineTo(std::filesystem::path folder);
 
+    /// What a notice is about, which decides the picture beside it.
+    enum class Subject { Picture, Page };
     /// A sentence to show to the player: where a file went, that it could not be saved, or that a page could not be
     /// opened.
-    static inline Signal<const std::string&> onNotice;
+    static inline Signal<Subject, const std::string&> onNotice;
     /// Every address asked for, also when confined.
     static inline Signal<const std::string&> onOpenUrl;
 };

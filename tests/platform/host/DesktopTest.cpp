@@ -22,7 +22,10 @@ struct DesktopTest : testing::Test {
             setenv(name, home.path().c_str(), 1);
         }
         home.write("user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
-        Desktop::onNotice.add(owner, [this](const std::string& text) { notices.push_back(text); });
+        Desktop::onNotice.add(owner, [this](Desktop::Subject subject, const std::string& text) {
+            subjects.push_back(subject);
+            notices.push_back(text);
+        });
     }
 
     void install(const char* program, const std::string& script) const {
@@ -56,6 +59,8 @@ struct DesktopTest : testing::Test {
 
     test::TempFolder home;
     std::vector<std::string> notices;
+    /// Of each notice, in turn.
+    std::vector<Desktop::Subject> subjects;
     Lifetime owner;
 };
 
@@ -83,6 +88,7 @@ TEST_F(DesktopTest, TheDialogsAnswerDecides) {
     saveThroughDialog("echo /dev/full");
     EXPECT_THAT(notices, ElementsAre("Saved as " + home.path().filename().string() + "/my dino.png",
                                      StartsWith("The picture could not be saved")));
+    EXPECT_THAT(subjects, testing::Each(Desktop::Subject::Picture));
 }
 
 TEST_F(DesktopTest, APageThatNoBrowserOpensIsToldWithItsAddress) {
@@ -95,6 +101,7 @@ TEST_F(DesktopTest, APageThatNoBrowserOpensIsToldWithItsAddress) {
     EXPECT_EQ(notices.size(), 1);
     awaitPrograms();
     EXPECT_THAT(notices, ElementsAre(testing::_, "The page could not be opened. Its address:\n/my games/credits.html"));
+    EXPECT_THAT(subjects, ElementsAre(Desktop::Subject::Page, Desktop::Subject::Page));
 }
 
 TEST_F(DesktopTest, TheOpenerGetsTheAddressAsItStands) {
