@@ -21,6 +21,8 @@ public:
 
     /// From now on no browser or dialog opens, and the Pictures folder is this one. For scripted runs.
     static void confineTo(std::filesystem::path folder);
+    /// Drops a dialog that is open, unanswered, lifts the confinement and removes the listeners: as at launch.
+    static void reset();
 
     /// A sentence to show to the player: where a file went, or that it could not be saved.
     static inline Signal<const std::string&> onNotice;
