@@ -13,4 +13,5 @@ for preset in release sanitize; do
     cmake --build --preset "$preset"
     ctest --preset "$preset" --parallel "$(nproc)"
 done
+scripts/run-whole.sh build/release
 scripts/check-tidy.sh build/sanitize

@@ -40,6 +40,15 @@ void Audio::update(Seconds frameTime) {
     std::erase_if(fadingTracks, [frameTime](AudioTrack* track) { return track->fadeLongAudioUpdate(frameTime); });
 }
 
+void Audio::reset() {
+    for (std::unique_ptr<AudioTrack>* track : {&music, &speech, &ambient, &sfx, &video}) {
+        track->reset();
+    }
+    fadingTracks.clear();
+    loadedSounds.clear();
+    master = 1;
+}
+
 void Audio::addFadingTrack(AudioTrack& track) {
     if (std::ranges::find(fadingTracks, &track) == fadingTracks.end()) {
         fadingTracks.push_back(&track);

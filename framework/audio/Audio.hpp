@@ -28,6 +28,9 @@ public:
     /// Advances the fades. Call it once a frame.
     static void update(Seconds frameTime = Seconds(1.0 / 30));
 
+    /// Drops the tracks and every decoded sound, and puts the master volume back at 1: audio as at launch.
+    static void reset();
+
 private:
     friend class AudioTrack;
 

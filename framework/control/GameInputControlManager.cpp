@@ -146,6 +146,14 @@ void GameInputControlManager::forgetController(const AbstractController& control
     std::erase_if(gameInput().slots, [&](const auto& slot) { return slot.second.controller == &controller; });
 }
 
+void GameInputControlManager::reset() {
+    GameInput& state = gameInput();
+    state.lifetime.end();
+    state.binder.reset();
+    state.gamepads = nullptr;
+    state.slots.clear();
+}
+
 void GameInputControlManager::clearControllers() {
     gameInput().slots.clear();
 }

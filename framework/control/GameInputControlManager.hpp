@@ -26,6 +26,8 @@ public:
     static constexpr std::string_view TYPE_PS4 = "ps4";
 
     static void init(host::Stage& stage);
+    /// Lets go of the stage and forgets everything registered: as at launch, before `init`.
+    static void reset();
     [[nodiscard]] static bool areDevicesFound();
 
     /// Replaces whatever the slot held, and takes the first pad that no other controller has.

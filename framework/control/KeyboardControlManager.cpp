@@ -150,6 +150,15 @@ Connection KeyboardControlManager::addPressListener(Lifetime& owner, std::string
     return (holdRepeat ? groups.hold : groups.singlePress).add(owner, std::move(listener));
 }
 
+void KeyboardControlManager::reset() {
+    Keyboard& state = keyboard();
+    state.lifetime.end();
+    state.keys.clear();
+    state.bindings.clear();
+    state.lastKeyCode = 0;
+    state.lastKeyDownTime.reset();
+}
+
 void KeyboardControlManager::clearKeyPresses() {
     for (auto& [code, key] : keyboard().keys) {
         key.singlePress.removeAll();

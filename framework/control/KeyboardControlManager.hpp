@@ -22,6 +22,8 @@ class KeyboardControlManager {
 public:
     /// Forgets all press listeners.
     static void init(host::Stage& stage);
+    /// Lets go of the stage and forgets everything registered: as at launch, before `init`.
+    static void reset();
 
     /// A listener that returns true keeps the key from everything after it; it may also return nothing.
     /// A name without a code registers nothing.

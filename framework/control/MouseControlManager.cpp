@@ -15,6 +15,12 @@ void MouseControlManager::init(host::Stage& stage) {
     }
 }
 
+void MouseControlManager::reset() {
+    _lifetime.end();
+    _cursors = nullptr;
+    _mouseActive = false;
+}
+
 void MouseControlManager::onMouse() {
     if (mouseEnabled) {
         ControlManager::onUseMouse();

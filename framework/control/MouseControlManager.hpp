@@ -16,6 +16,8 @@ public:
     static inline bool mouseEnabled = false;
 
     static void init(host::Stage& stage);
+    /// Lets go of the stage and forgets everything registered: as at launch, before `init`.
+    static void reset();
 
     /// True from a mouse event until the player turns to the keyboard or a gamepad.
     [[nodiscard]] static bool mouseActive() { return _mouseActive; }

@@ -188,6 +188,10 @@ void TextureAtlasData::readAhead(const std::string& filename, double scale, Call
     platform::Background::run(Lifetime::forever(), parse, keep);
 }
 
+void TextureAtlasData::forgetReadAhead() {
+    readyDescriptions().clear();
+}
+
 void TextureAtlasData::addPage(const std::string& pageFilename, Result<gpu::TextureAtlas> atlas) {
     if (!atlas) {
         platform::warn("[TextureAtlasData.readPage] Cannot read",

@@ -17,6 +17,8 @@ public:
     /// Reads the descriptions of `filename`'s pages on a worker, for the next entry of that file and scale to take in
     /// place of reading them itself, and calls back in a later tick.
     static void readAhead(const std::string& filename, double scale, Callback onRead);
+    /// Drops the descriptions that were read ahead and not yet taken.
+    static void forgetReadAhead();
 
     /// A name that two pages hold is the later page's.
     [[nodiscard]] gpu::TexturePtr getTextureByName(std::string_view name) const;

@@ -66,6 +66,12 @@ public:
         _entries.erase(std::string(name));
     }
 
+    void destroyAll() {
+        while (!_entries.empty()) {
+            destroy(std::string(_entries.begin()->first));
+        }
+    }
+
     /// What `lookUp` finds in an entry; when that is nothing, `entryName`/`what` is recorded as missing.
     template <typename LookUp>
     [[nodiscard]] auto get(std::string_view entryName, std::string_view what, LookUp lookUp) const {
@@ -139,6 +145,12 @@ void TextureManager::destroyAtlas(std::string_view name) {
 
 void TextureManager::destroySolo(std::string_view name) {
     soloRegistry().destroy(name);
+}
+
+void TextureManager::destroyAll() {
+    atlasRegistry().destroyAll();
+    soloRegistry().destroyAll();
+    TextureAtlasData::forgetReadAhead();
 }
 
 gpu::TexturePtr TextureManager::getTextureFromAtlasByName(std::string_view atlasName, std::string_view textureName) {

@@ -50,6 +50,8 @@ public:
     /// Unloads the entry and forgets it.
     static void destroyAtlas(std::string_view name);
     static void destroySolo(std::string_view name);
+    /// Destroys every atlas and solo texture, and forgets the descriptions read ahead: the registry as at launch.
+    static void destroyAll();
 
     /// Each lookup gives null, and records the name as missing, unless the entry is loaded and has what is asked for.
     [[nodiscard]] static gpu::TexturePtr getTextureFromAtlasByName(std::string_view atlasName,

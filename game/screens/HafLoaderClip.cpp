@@ -81,6 +81,11 @@ std::vector<classic::TimelineClip::Frame> makeFrames() {
 
 HafLoaderClip::HafLoaderClip() : TimelineClip(makeFrames()) {}
 
+void HafLoaderClip::forgetPictures() {
+    keptPictures.reset();
+    isReadingAhead = false;
+}
+
 void HafLoaderClip::readAhead() {
     if (keptPictures || std::exchange(isReadingAhead, true)) {
         return;

@@ -15,6 +15,8 @@ public:
     /// Reads its pictures on a worker, unless that is done or under way, so that no tick need wait for them. They are
     /// kept for every loader after.
     static void readAhead();
+    /// Forgets the pictures decoded, and a reading that is under way: the next loader reads them again.
+    static void forgetPictures();
 };
 
 } // namespace com::marrowjet::haf

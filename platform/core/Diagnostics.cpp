@@ -59,4 +59,10 @@ std::vector<std::string> missingNames(Missing kind) {
     return {names.begin(), names.end()};
 }
 
+void forgetMissing() {
+    for (const Missing kind : {Missing::Sound, Missing::Texture, Missing::Path}) {
+        missingOf(kind).clear();
+    }
+}
+
 } // namespace platform

@@ -64,4 +64,7 @@ void noteMissing(Missing kind, std::string_view name);
 /// Every name recorded of that kind, sorted.
 [[nodiscard]] std::vector<std::string> missingNames(Missing kind);
 
+/// Forgets every name recorded, of all kinds.
+void forgetMissing();
+
 } // namespace platform

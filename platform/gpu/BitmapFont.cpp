@@ -60,6 +60,10 @@ void BitmapFont::unregisterFont(const std::string& name) {
     registry().erase(name);
 }
 
+void BitmapFont::unregisterAll() {
+    registry().clear();
+}
+
 const BitmapFont* BitmapFont::find(const std::string& name) {
     const auto found = registry().find(name);
     return found == registry().end() ? nullptr : &found->second;

@@ -29,6 +29,7 @@ public:
     /// Makes a font known to text fields by name, in place of any of that name.
     static void registerFont(const std::string& name, BitmapFont font);
     static void unregisterFont(const std::string& name);
+    static void unregisterAll();
     /// Null when no font has that name.
     [[nodiscard]] static const BitmapFont* find(const std::string& name);
 

@@ -19,6 +19,8 @@ public:
     /// The host stops when the current tick is over.
     static void exit() { _isExiting = true; }
     [[nodiscard]] static bool isExiting() { return _isExiting; }
+    /// Takes back an `exit`, for a host that is to run again in the same process.
+    static void cancelExit() { _isExiting = false; }
 
 private:
     static inline bool _isExiting = false;

@@ -217,4 +217,11 @@ void Desktop::confineTo(std::filesystem::path folder) {
     confinement = std::move(folder);
 }
 
+void Desktop::reset() {
+    openDialog.reset();
+    confinement.reset();
+    onNotice.removeAll();
+    onOpenUrl.removeAll();
+}
+
 } // namespace platform::host

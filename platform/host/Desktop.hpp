@@ -22,6 +22,8 @@ public:
 
     /// From now on no browser or dialog opens, and the Pictures folder is this one. For scripted runs.
     static void confineTo(std::filesystem::path folder);
+    /// Drops a dialog that is open, unanswered, lifts the confinement and removes the listeners: as at launch.
+    static void reset();
 
     /// What a notice is about, which decides the picture beside it.
     enum class Subject { Picture, Page };

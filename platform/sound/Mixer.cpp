@@ -64,6 +64,17 @@ public:
         return playback;
     }
 
+    void reset() {
+        closeDevice();
+        onOutput.removeAll();
+        const std::scoped_lock lock(_mutex);
+        for (const Channel& channel : _channels) {
+            channel.voice->stop();
+        }
+        _channels.clear();
+        _limiter = Limiter();
+    }
+
     [[nodiscard]] std::size_t playingCount() const {
         return std::ranges::count_if(_channels, [](const Channel& channel) { return channel.playback->isPlaying(); });
     }
@@ -156,8 +167,12 @@ private:
     std::unique_ptr<Device> _device;
 };
 
+/// Made on first use, when it starts to listen to the ticks.
+bool isEngineMade = false;
+
 Engine& engine() {
     static Engine instance;
+    isEngineMade = true;
     return instance;
 }
 
@@ -173,6 +188,12 @@ void Mixer::closeDevice() {
 
 PlaybackHandle Mixer::play(SoundHandle sound, const PlayOptions& options) {
     return engine().play(std::move(sound), options);
+}
+
+void Mixer::reset() {
+    if (isEngineMade) {
+        engine().reset();
+    }
 }
 
 std::size_t Mixer::playingCount() {

@@ -35,6 +35,10 @@ public:
 
     [[nodiscard]] static std::size_t playingCount();
 
+    /// Closes the device, stops every playback at once with no end notice, drops the listeners of `onOutput` and
+    /// lets the limiter start afresh: the mixer as at launch, save that once made it keeps listening to the ticks.
+    static void reset();
+
     /// Each tick's output (see Format.hpp), silence included. Sent only while no device is open.
     [[nodiscard]] static Signal<std::span<const float>>& onOutput();
 };

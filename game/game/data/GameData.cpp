@@ -101,6 +101,10 @@ void GameData::setupData() {
     catalogue().applySetTable();
 }
 
+void GameData::forgetSets() {
+    catalogue() = Catalogue();
+}
+
 DinoData* GameData::getDino(int dinoID) {
     return catalogue().set(dinoID);
 }

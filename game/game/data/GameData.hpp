@@ -131,6 +131,8 @@ public:
     static void importSets(const std::optional<Bytes>& bytes);
     /// Gives the sets their rarities and bonuses.
     static void setupData();
+    /// Empties the catalogue, as before `importSets`. Every pointer to a set or a part is left dangling.
+    static void forgetSets();
 
     /// Each gives null for an id that the catalogue does not hold.
     [[nodiscard]] static DinoData* getDino(int dinoID);

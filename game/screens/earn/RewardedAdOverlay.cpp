@@ -91,6 +91,8 @@ void RewardedAdOverlay::init(const std::string& appKey) {
     mediation.lifetime.end();
     mediation.service = nullptr;
     mediation.appKey = appKey;
+    mediation.deviceID.clear();
+    mediation.isRewardPaid = false;
     isRewardedVideoReady = isInterstitialReady = false;
 
     const auto& service = services::Services::adverts;

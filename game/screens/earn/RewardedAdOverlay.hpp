@@ -12,7 +12,8 @@ class RewardedAdOverlay {
 public:
     RewardedAdOverlay() = delete;
 
-    /// Without an advert service, or when it cannot be reached, no advert is ever ready.
+    /// Without an advert service, or when it cannot be reached, no advert is ever ready. What the service told before
+    /// is forgotten.
     static void init(const std::string& appKey);
     /// Asks again for each kind that is not ready.
     static void refresh();

@@ -48,9 +48,11 @@ void payForDig() {
     }
 }
 
+/// The new pieces found since launch, once the player has played enough to be asked for a rating.
+int findsCounted = 0;
+
 /// A new piece puts the player in a good mood, so every few of them are the moment to ask.
 void considerRatePrompt() {
-    static int findsCounted = 0;
     if (GameData::gamesFinished < GAMES_BEFORE_RATING) {
         return;
     }
@@ -64,6 +66,10 @@ void considerRatePrompt() {
 } // namespace
 
 FundDigScreen::FundDigScreen() : AbstractDigScreen("fundDigScreen") {}
+
+void FundDigScreen::resetRatingCount() {
+    findsCounted = 0;
+}
 
 void FundDigScreen::enterStart(AbstractScreen* oldScreen) {
     // First, so that the panel's buttons show the balance and the collection as they will be afterwards.

@@ -13,6 +13,9 @@ public:
     void enterStart(AbstractScreen* oldScreen) override;
     void enterFinish(AbstractScreen* oldScreen) override;
 
+    /// Counts the finds towards the next rating prompt from nothing again, as at launch.
+    static void resetRatingCount();
+
 private:
     void onKick();
     void onSequenceEnd();
