@@ -158,6 +158,7 @@ void resetPlatform() {
     platform::gpu::BitmapFont::unregisterAll();
     platform::sound::Mixer::reset();
     storage::Disk::setFaultSource({});
+    storage::Disk::forgetTrouble();
 }
 
 void resetFramework() {
