@@ -12,6 +12,9 @@ extern "C" const char* __tsan_default_suppressions() {
     return
         // Mesa's software rasteriser hands each frame to its own threads and waits for them on its own fences.
         "race:swrast_dri.so\n"
+        // Cairo, whose pools hand a freed context or pattern to the next thread that asks, by atomic operations that
+        // the sanitizer cannot see. The tile rasteriser gives each tile a context of its own.
+        "race:libcairo.so\n"
         // GLib's mutexes and bit locks, such as those of its slice allocator, which librsvg uses.
         "race:libglib-2.0.so\n"
         // librsvg's Rust code, whose locks and reference counts the sanitizer cannot see either.
