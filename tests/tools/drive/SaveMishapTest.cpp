@@ -165,7 +165,7 @@ TEST_F(SaveMishap, ForeignAndDamagedFilesGiveWayToTheNewestGoodCopy) {
     const auto [whole, backup] = playedSave();
     const amf::Value slots = (*amf::decode(whole))["saveSlots"];
     const Bytes record = *slots.items()[0].as<Bytes>();
-    const auto withRecord = [&slots](const Bytes& changed) {
+    const auto withRecord = [](const Bytes& changed) {
         return amf::encode(amf::Object{}.set("saveSlots", amf::Array{{changed}}));
     };
     const auto sealed = [&slots](const std::string& alias) {
