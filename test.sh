@@ -7,8 +7,8 @@ source scripts/packages.sh
 need_packages "${PLAY_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 scripts/check-style.sh
 
-# The release build comes first: the sanitizer build borrows its baked assets.
-for preset in release sanitize; do
+# The release build comes first: the sanitizer builds borrow its baked assets.
+for preset in release sanitize thread; do
     cmake --preset "$preset" -DHAF_TESTS=ON --log-level=WARNING
     cmake --build --preset "$preset"
     ctest --preset "$preset" --parallel "$(nproc)"

@@ -25,6 +25,15 @@ if(HAF_SANITIZE)
     endif()
 endif()
 
+if(HAF_SANITIZE_THREADS)
+    if(HAF_SANITIZE)
+        message(FATAL_ERROR "The thread sanitizer cannot share a build with the address sanitizer")
+    endif()
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS HAF_SANITIZE_THREADS)
+    add_link_options(-fsanitize=thread)
+endif()
+
 # Both only make rebuilding quicker.
 find_program(HAF_CCACHE ccache)
 if(HAF_CCACHE)

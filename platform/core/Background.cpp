@@ -31,6 +31,9 @@ void yieldToTheGame() {
     }
 }
 
+/// False once the workers have ended at exit. Being constant-initialised, it outlives every object with a destructor.
+bool workersAreAlive = true;
+
 class Workers {
 public:
     Workers() {
@@ -38,6 +41,9 @@ public:
             _threads.emplace_back([this](const std::stop_token& stop) { serve(stop); });
         }
     }
+    Workers(const Workers&) = delete;
+    Workers& operator=(const Workers&) = delete;
+    ~Workers() { workersAreAlive = false; }
 
     std::future<void> submit(Callback work) {
         const std::lock_guard lock(_mutex);
@@ -147,6 +153,12 @@ void Background::destroyOnWorker(std::shared_ptr<const void> data) {
 }
 
 void Background::share(std::size_t count, const std::function<void(std::size_t)>& work) {
+    if (!workersAreAlive) {
+        for (std::size_t index = 0; index < count; ++index) {
+            work(index);
+        }
+        return;
+    }
     const auto shared = std::make_shared<SharedWork>(count, work);
     for (std::size_t helper = 1; helper < std::min<std::size_t>(count, WORKER_COUNT + 1); ++helper) {
         // Not a job: nothing waits for it but this call, which needs only the calls that it has begun.
@@ -157,6 +169,11 @@ void Background::share(std::size_t count, const std::function<void(std::size_t)>
 }
 
 void Background::start(Callback work, Callback done) {
+    // At exit, from the destructor of an object that outlived the workers: no tick is left to answer the job in.
+    if (!workersAreAlive) {
+        work();
+        return;
+    }
     jobs.push_back({workers().submit(std::move(work)), std::move(done)});
 }
 

@@ -10,6 +10,9 @@
 namespace platform {
 
 /// Runs slow, self-contained work, such as decoding, on a worker thread.
+///
+/// At exit, once the workers have ended, whatever is started from the destructor of an object that outlived them is
+/// done at once on the calling thread, and never answered.
 class Background {
 public:
     /// `work()` runs on a worker and must touch nothing of the game's. `done(result)` gets what it returned, in a

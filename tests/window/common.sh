@@ -5,7 +5,22 @@ export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 work=$(mktemp -d)
 log=$work/log
 program=
-trap '[[ -z $program ]] || kill "$program" 2>/dev/null; rm -rf "$work"' EXIT
+
+# A sanitizer's report fails the test, though the program it came from was only stopped.
+finish() {
+    local status=$?
+    if [[ -n $program ]]; then
+        kill "$program" 2>/dev/null
+        wait "$program" 2>/dev/null || true
+    fi
+    if grep -q 'Sanitizer' "$log" 2>/dev/null; then
+        cat "$log" >&2
+        status=1
+    fi
+    rm -rf "$work"
+    exit "$status"
+}
+trap finish EXIT
 
 # eventually COMMAND...: waits until it succeeds.
 eventually() {

@@ -27,8 +27,16 @@ namespace {
 thread_local bool countsAllocations = false;
 thread_local int allocations = 0;
 
+// The thread sanitizer's runtime must see every allocation, and allows no other `operator new` beside its own.
+#ifdef HAF_SANITIZE_THREADS
+constexpr bool CAN_COUNT_ALLOCATIONS = false;
+#else
+constexpr bool CAN_COUNT_ALLOCATIONS = true;
+#endif
+
 } // namespace
 
+#ifndef HAF_SANITIZE_THREADS
 [[gnu::noinline]] void* operator new(std::size_t size) {
     allocations += countsAllocations ? 1 : 0;
     if (void* memory = std::malloc(size == 0 ? 1 : size)) {
@@ -54,6 +62,7 @@ thread_local int allocations = 0;
 [[gnu::noinline]] void operator delete(void* memory, std::size_t /*size*/) noexcept {
     std::free(memory);
 }
+#endif
 
 namespace com::pellbrook::screens {
 namespace {
@@ -290,7 +299,9 @@ TEST_F(ScreensTest, AFrameAllocatesNothingWhileScreensChangeAndMusicCrossFades) 
         manager.update();
     }
     countsAllocations = false;
-    EXPECT_EQ(allocations, 0);
+    if (CAN_COUNT_ALLOCATIONS) {
+        EXPECT_EQ(allocations, 0);
+    }
     EXPECT_EQ(FrameTime::timeDiffInt(), 1);
     audio::Audio::music.reset();
 }

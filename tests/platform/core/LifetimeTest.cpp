@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <future>
 #include <stdexcept>
 #include <thread>
@@ -195,6 +196,29 @@ TEST(Background, SharedWorkCallsEachIndexOnceAndWaitsForNoBusyWorker) {
                  std::runtime_error);
     EXPECT_EQ(finished, COUNT - 1);
     Background::share(0, [](std::size_t) { FAIL(); });
+}
+
+bool destroyedAtExit = false;
+
+// At exit a global, such as the tweens, may outlive the workers and still hold a clip that goes on a worker.
+TEST(BackgroundDeathTest, WhatOutlivesTheWorkersAtExitIsDestroyedAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // a program of its own, in which the workers start below
+    EXPECT_EXIT(
+        {
+            // Registered before the workers exist, so called after they have ended.
+            std::atexit([] {
+                std::shared_ptr<int> clip(new int(7), [](const int* number) {
+                    delete number;
+                    destroyedAtExit = true;
+                });
+                Background::destroyOnWorker(std::move(clip));
+                Background::share(2, [](std::size_t) {});
+                std::_Exit(destroyedAtExit ? 0 : 3);
+            });
+            Background::share(2, [](std::size_t) {});
+            std::exit(1);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(Tween, PlaysItsStepsInTurnAndLandsExactly) {

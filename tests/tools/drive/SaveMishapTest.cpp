@@ -234,8 +234,12 @@ TEST_F(SaveMishap, ForeignAndDamagedFilesGiveWayToTheNewestGoodCopy) {
             if (!isGood && hasBackup) {
                 EXPECT_EQ(*storage::readFile(folder.path() / "saveData.amf.bak"), backup) << "the good backup stays";
             }
-            if (!isGood && !hasBackup) {
-                EXPECT_FALSE(storage::exists(folder.path() / "saveData.amf.bak")) << "a damaged file never becomes one";
+            if (!isGood && !hasBackup && test.file) {
+                // The fresh start's own save may have become the backup by now, but never the damaged file.
+                const std::filesystem::path backupFile = folder.path() / "saveData.amf.bak";
+                const Result<Bytes> kept = storage::readFile(backupFile, storage::Record::MAX_SIZE);
+                EXPECT_TRUE(!storage::exists(backupFile) || (kept && *kept != *test.file))
+                    << "a damaged file never becomes the backup";
             }
             relaunch();
             EXPECT_EQ(GameData::overallCoins.value(), 80);
