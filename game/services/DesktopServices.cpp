@@ -35,8 +35,8 @@ DesktopServices::DesktopServices(bool offline) : _views(std::make_shared<Desktop
 void DesktopServices::tellSaveTrouble() {
     const std::optional<platform::storage::WriteTrouble> trouble = platform::storage::Disk::trouble();
     if (trouble && !_isSaveTroubleTold) {
-        _views->announceSaveTrouble("Progress cannot be saved.\n" + std::string(platform::storage::describe(*trouble)) +
-                                    ".");
+        _views->announce("Progress cannot be saved.\n" + std::string(platform::storage::describe(*trouble)) + ".",
+                         NoticeView::SAVE_TROUBLE_FRAME);
     }
     _isSaveTroubleTold = trouble.has_value(); // told again only after a save has succeeded
 }

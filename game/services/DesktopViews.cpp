@@ -41,10 +41,6 @@ void DesktopViews::announce(const std::string& text, int frame) {
     enqueue({frame, text});
 }
 
-void DesktopViews::announceSaveTrouble(const std::string& text) {
-    enqueue({NoticeView::SAVE_TROUBLE_FRAME, text});
-}
-
 void DesktopViews::close() {
     _lifetime.end();
     _notices.clear();

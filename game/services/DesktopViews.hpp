@@ -17,10 +17,9 @@ public:
     void announceAchievement(const std::string& id) override;
     void showAdvert(bool isRewarded, Callback onWatched, Callback onClosed) override;
 
-    /// A sentence about a saved picture, or with another frame of the notice, about a page.
+    /// A sentence about a saved picture, or, with another frame of the notice, about a page or a save that failed; a
+    /// line break parts its lines.
     void announce(const std::string& text, int frame = NoticeView::PICTURE_FRAME);
-    /// Why progress cannot be saved; a line break parts the lines.
-    void announceSaveTrouble(const std::string& text);
 
     /// Takes everything off the display.
     void close();

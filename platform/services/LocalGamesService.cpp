@@ -1,5 +1,6 @@
 #include "platform/services/LocalGamesService.hpp"
 
+#include "platform/core/Background.hpp"
 #include "platform/storage/LocalStore.hpp"
 
 #include <algorithm>
@@ -84,14 +85,8 @@ void LocalGamesService::submitScore(const std::string& board, int score) {
 
 void LocalGamesService::answerOnceWritten(std::shared_ptr<const storage::Disk::Write> write,
                                           std::function<void(bool isStored)> callback) {
-    const Milliseconds delay{write->isDone() ? 0 : WRITE_POLL_MILLISECONDS};
-    _lifetime.after(delay, [this, write = std::move(write), callback = std::move(callback)]() mutable {
-        if (write->isDone()) {
-            callback(static_cast<bool>(write->outcome()));
-        } else {
-            answerOnceWritten(std::move(write), std::move(callback));
-        }
-    });
+    Background::run(
+        _lifetime, [write = std::move(write)] { return static_cast<bool>(write->outcome()); }, std::move(callback));
 }
 
 void LocalGamesService::showLeaderboard(const std::string& board) {

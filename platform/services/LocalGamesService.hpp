@@ -26,11 +26,8 @@ public:
     void showLeaderboard(const std::string& board) override;
 
 private:
-    /// How often an answer that waits for the disk looks again.
-    static constexpr int WRITE_POLL_MILLISECONDS = 20;
-
     void answer(Callback callback) { _lifetime.after(Milliseconds{0}, std::move(callback)); }
-    /// Answers on a later tick, once the disk has the write or has failed it.
+    /// Answers on a later tick, once the disk has the write or has failed it: a worker waits for it.
     void answerOnceWritten(std::shared_ptr<const storage::Disk::Write> write,
                            std::function<void(bool isStored)> callback);
 

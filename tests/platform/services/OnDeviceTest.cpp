@@ -1,10 +1,13 @@
 #include "platform/core/Ticker.hpp"
 #include "platform/services/HouseAdverts.hpp"
 #include "platform/services/LocalGamesService.hpp"
+#include "platform/storage/Disk.hpp"
 #include "platform/storage/LocalStore.hpp"
 #include "tests/support/TempFolder.hpp"
 
 #include <gmock/gmock.h>
+
+#include <cerrno>
 
 namespace platform::services {
 namespace {
@@ -47,6 +50,25 @@ TEST(LocalGamesService, KeepsAchievementsAndTheTenBestScoresAcrossLaunches) {
     EXPECT_THAT(views->announced, ElementsAre("always", "launch 0", "launch 1"));
     EXPECT_THAT(views->unlocked, ElementsAre("always", "launch 0", "launch 1"));
     EXPECT_THAT(views->scores, ElementsAre(41, 40, 31, 30, 21, 20, 11, 10, 6, 5));
+}
+
+TEST(LocalGamesService, AnswersAnUnlockOnceTheDiskHasItOrHasFailedIt) {
+    const test::TempFolder folder;
+    storage::LocalStore::setFolder(folder.path());
+    LocalGamesService service(std::make_shared<NotedViews>());
+    std::vector<std::string> answers;
+    Lifetime owner;
+    service.onUnlockSucceeded.add(owner, [&](const std::string& id) { answers.push_back("kept " + id); });
+    service.onUnlockFailed.add(owner, [&](const std::string& id) { answers.push_back("lost " + id); });
+
+    storage::Disk::setFaultSource([] { return ENOSPC; });
+    service.unlockAchievement("first");
+    EXPECT_TRUE(answers.empty()) << "answered on a later tick";
+    Ticker::tick(2);
+    storage::Disk::setFaultSource({});
+    service.unlockAchievement("second");
+    Ticker::tick(2);
+    EXPECT_THAT(answers, ElementsAre("lost first", "kept second"));
 }
 
 TEST(HouseAdverts, RewardOnlyAVideoWatchedToItsEnd) {
