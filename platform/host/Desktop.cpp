@@ -1,11 +1,11 @@
 #include "platform/host/Desktop.hpp"
 
+#include "platform/codec/Url.hpp"
 #include "platform/core/Diagnostics.hpp"
 #include "platform/core/Environment.hpp"
 #include "platform/core/Ticker.hpp"
 #include "platform/host/ChildProcess.hpp"
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -96,20 +96,7 @@ std::string readableAddress(const std::string& url) {
     if (!url.starts_with(FILE_SCHEME)) {
         return url;
     }
-    const std::string encoded = url.substr(FILE_SCHEME.size(), url.find('#') - FILE_SCHEME.size());
-    const auto isHex = [&encoded](std::size_t at) {
-        return at < encoded.size() && std::isxdigit(static_cast<unsigned char>(encoded[at])) != 0;
-    };
-    std::string path;
-    for (std::size_t i = 0; i < encoded.size(); ++i) {
-        if (encoded[i] == '%' && isHex(i + 1) && isHex(i + 2)) {
-            path += static_cast<char>(std::stoi(encoded.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            path += encoded[i];
-        }
-    }
-    return path;
+    return codec::percentDecode(url.substr(FILE_SCHEME.size(), url.find('#') - FILE_SCHEME.size()));
 }
 
 /// The player is left with the address, to open by other means.

@@ -1,4 +1,5 @@
 #include "platform/codec/Png.hpp"
+#include "platform/codec/Url.hpp"
 #include "platform/codec/Xml.hpp"
 #include "platform/codec/Zlib.hpp"
 #include "platform/core/Random.hpp"
@@ -15,6 +16,14 @@ Bytes noise(std::size_t size) {
     Bytes bytes(size);
     std::ranges::generate(bytes, [&random] { return static_cast<std::uint8_t>(random.below(16)); });
     return bytes;
+}
+
+TEST(Url, PercentEncodingGoesBothWays) {
+    const std::string text = "caf\u00E9 #1%/~";
+    EXPECT_EQ(percentEncode(text), "caf%C3%A9%20%231%25%2F~");
+    EXPECT_EQ(percentDecode(percentEncode(text)), text);
+    EXPECT_EQ(percentDecode("%7e%7E"), "~~") << "either case";
+    EXPECT_EQ(percentDecode("100% sure %4"), "100% sure %4") << "a lone % stays";
 }
 
 TEST(Zlib, ReadsAStreamMadeByHand) {
