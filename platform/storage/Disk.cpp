@@ -1,16 +1,13 @@
 #include "platform/storage/Disk.hpp"
 
 #include "platform/core/Diagnostics.hpp"
+#include "platform/storage/AtomicReplace.hpp"
 #include "platform/storage/Files.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
-#include <cstdio>
-#include <deque>
-#include <future>
 #include <map>
+#include <mutex>
+#include <new>
 #include <set>
 #include <system_error>
 
@@ -18,164 +15,102 @@ namespace platform::storage {
 
 namespace {
 
-constexpr mode_t FILE_MODE = 0644;
-/// The largest file copied by reading it whole where a link cannot be made. The files kept are records, far smaller;
-/// a damaged one may be anything.
-constexpr std::uintmax_t LARGEST_COPY = std::uintmax_t{64} << 20U;
-
-std::function<int()> faults;
-
-/// Makes a system call, again if a signal cut it short.
-template <typename Call>
-auto systemCall(Call call) -> decltype(call()) {
-    decltype(call()) result = -1;
-    do {
-        errno = faults ? faults() : 0;
-        result = errno == 0 ? call() : -1;
-    } while (result < 0 && errno == EINTR);
-    return result;
-}
-
-/// A failed step of a write, with the error number that tells its kind.
-struct Failure {
-    int code;
-    Error error;
-};
-
-Failure lastFailure(const Path& path) {
-    return {errno, Error{"cannot write " + path.string() + ": " + std::generic_category().message(errno)}};
-}
-
-/// A name beside the file that nothing else uses, cleared before and after use.
-class Scratch {
-public:
-    explicit Scratch(const Path& file) : _path(file.string() + ".tmp") { ::unlink(_path.c_str()); }
-    ~Scratch() { ::unlink(_path.c_str()); }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-
-    [[nodiscard]] const Path& path() const { return _path; }
-
-    [[nodiscard]] std::optional<Failure> moveTo(const Path& file) const {
-        const bool moved = systemCall([&] { return std::rename(_path.c_str(), file.c_str()); }) == 0;
-        return moved ? std::nullopt : std::optional(lastFailure(file));
-    }
-
-private:
-    Path _path;
-};
-
-bool writeAll(int descriptor, ByteView content) {
-    while (!content.empty()) {
-        const ssize_t written = systemCall([&] { return ::write(descriptor, content.data(), content.size()); });
-        if (written <= 0) {
-            return false;
-        }
-        content = content.subspan(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-/// Opens a file or folder, writes the content and waits until the disk has it.
-std::optional<Failure> writeAndSync(const Path& path, int flags, ByteView content) {
-    const int descriptor = systemCall([&] { return ::open(path.c_str(), flags | O_CLOEXEC, FILE_MODE); });
-    if (descriptor < 0) {
-        return lastFailure(path);
-    }
-    const bool done = writeAll(descriptor, content) && systemCall([&] { return ::fsync(descriptor); }) == 0;
-    std::optional<Failure> failure = done ? std::nullopt : std::optional(lastFailure(path));
-    // Once the content is on the disk, a failure to close loses nothing.
-    ::close(descriptor);
-    return failure;
-}
-
-std::optional<Failure> writeNewFile(const Path& path, ByteView content) {
-    return writeAndSync(path, O_WRONLY | O_CREAT | O_EXCL, content);
-}
-
-std::optional<Failure> makeFolder(const Path& folder) {
-    std::error_code code;
-    if (!folder.empty()) {
-        std::filesystem::create_directories(folder, code);
-    }
-    if (!code) {
-        return std::nullopt;
-    }
-    return Failure{code.value(), Error{"cannot create " + folder.string() + ": " + code.message()}};
-}
-
-std::optional<Failure> keepCopy(const Path& file, const Path& copy) {
-    const Scratch scratch(copy);
-    if (systemCall([&] { return ::link(file.c_str(), scratch.path().c_str()); }) != 0) {
-        // Not every file system has links.
-        const Result<Bytes> content = readFile(file, LARGEST_COPY);
-        if (!content) {
-            return Failure{EIO, content.error()};
-        }
-        if (std::optional<Failure> failed = writeNewFile(scratch.path(), *content)) {
-            return failed;
-        }
-    }
-    return scratch.moveTo(copy);
-}
+/// The error number of a write that has no folder to go to.
+constexpr int NO_FOLDER = -1;
 
 WriteTrouble troubleOf(int code) {
     switch (code) {
+    case NO_FOLDER:
+        return WriteTrouble::NoFolder;
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
         return WriteTrouble::DiskFull;
+    case EROFS:
+        return WriteTrouble::DiskReadOnly;
     case EACCES:
     case EPERM:
-    case EROFS:
         return WriteTrouble::FolderReadOnly;
     case ENOTDIR:
-    case EEXIST:
-    case EISDIR:
         return WriteTrouble::FolderBlocked;
+    case ENOENT:
+        return WriteTrouble::FolderMissing;
+    case EISDIR:
+        return WriteTrouble::FileBlocked;
+    case ENOMEM:
+        return WriteTrouble::OutOfMemory;
     default:
         return WriteTrouble::DiskFailed;
     }
 }
 
-/// What the writes have come to, for the game to tell the player.
-struct Troubles {
-    std::mutex mutex;
-    std::optional<WriteTrouble> current;
-    std::set<WriteTrouble> reported;
-    /// The lesser mishaps that have been reported, each once.
-    std::set<std::string> mentioned;
-
-    void note(const std::optional<Failure>& failure) {
-        const std::scoped_lock lock(mutex);
-        if (!failure) {
-            current.reset();
+/// What the writes have come to, file by file, for the game to tell the player.
+class Troubles {
+public:
+    void note(const Path& file, const Replaced& replaced, const Bytes& content) {
+        const std::scoped_lock lock(_mutex);
+        for (const auto& [what, mishap] : replaced.mishaps) {
+            if (_mentioned.insert(what).second) {
+                warn("[Disk.replace] " + what + ":", mishap.error.message);
+            }
+        }
+        Known& known = _files[file];
+        if (!replaced.failure) {
+            known.state.trouble.reset();
+            known.trusted = content;
             return;
         }
-        current = troubleOf(failure->code);
-        if (reported.insert(*current).second) {
-            warn("[LocalStore.flush] Not saved:", failure->error.message);
+        known.state.trouble = troubleOf(replaced.failure->code);
+        ++known.state.failures;
+        if (_reported.insert(*known.state.trouble).second) {
+            warn("[LocalStore.flush] Not saved:", replaced.failure->error.message);
         }
     }
 
-    /// A mishap that leaves the write done, told the first time only.
-    void mention(const std::string& what, const Failure& failure) {
-        const std::scoped_lock lock(mutex);
-        if (mentioned.insert(what).second) {
-            warn("[Disk.replace] " + what + ":", failure.error.message);
-        }
+    void trust(const Path& file, Bytes content) {
+        const std::scoped_lock lock(_mutex);
+        _files[file].trusted = std::move(content);
     }
+
+    [[nodiscard]] std::optional<Bytes> trusted(const Path& file) {
+        const std::scoped_lock lock(_mutex);
+        const auto found = _files.find(file);
+        return found == _files.end() ? std::nullopt : found->second.trusted;
+    }
+
+    [[nodiscard]] Disk::State state(const Path& file) {
+        const std::scoped_lock lock(_mutex);
+        const auto found = _files.find(file);
+        return found == _files.end() ? Disk::State{} : found->second.state;
+    }
+
+    void forget() {
+        const std::scoped_lock lock(_mutex);
+        _files.clear();
+        _reported.clear();
+        _mentioned.clear();
+    }
+
+private:
+    struct Known {
+        Disk::State state;
+        /// What the file holds as far as this program knows it to be good.
+        std::optional<Bytes> trusted;
+    };
+
+    std::mutex _mutex;
+    std::map<Path, Known> _files;
+    std::set<WriteTrouble> _reported;
+    /// The lesser mishaps that have been reported, each once.
+    std::set<std::string> _mentioned;
 };
-
-/// The writes of one file that wait for its thread.
-struct FileQueue;
 
 /// All that the writes share. The queues end first, once their threads have written all that they were given, as the
 /// end of the program must wait for that, and those threads note their troubles to the end.
 struct Writes {
     Troubles troubles;
     /// By the file that each serves. Only the thread that replaces files touches it.
-    std::map<Path, std::unique_ptr<FileQueue>> queues;
+    std::map<Path, std::unique_ptr<WriteQueue>> queues;
 };
 
 Writes& writes() {
@@ -187,76 +122,29 @@ Troubles& troubles() {
     return writes().troubles;
 }
 
-/// The new content is lasting before it takes the file's name, and the name before the write counts as done.
-std::optional<Failure> writeInPlace(const Path& file, ByteView content, const Path& backup) {
-    if (std::optional<Failure> failed = makeFolder(file.parent_path())) {
-        return failed;
-    }
-    const Scratch scratch(file);
-    if (std::optional<Failure> failed = writeNewFile(scratch.path(), content)) {
-        return failed;
-    }
-    if (!backup.empty() && isFile(file)) {
-        if (const std::optional<Failure> failed = keepCopy(file, backup)) {
-            troubles().mention("No backup", *failed);
-        }
-    }
-    if (std::optional<Failure> failed = scratch.moveTo(file)) {
-        return failed;
-    }
-    if (const std::optional<Failure> failed = writeAndSync(file.parent_path() / ".", O_RDONLY | O_DIRECTORY, {})) {
-        troubles().mention("Not on the disk yet", *failed);
-    }
-    return std::nullopt;
+Failure failureOf(const Path& file, std::string_view what, int code) {
+    return {code, Error{"cannot write " + file.string() + ": " + std::string(what)}};
 }
 
-struct Job {
-    Bytes content;
-    Path backup;
-    std::shared_ptr<Disk::Write> write;
-};
-
-struct FileQueue {
-    std::mutex mutex;
-    std::deque<Job> jobs;
-    bool isServed = false;
-    /// The thread that serves it, while there is one: the queue ends only once it has. Only the thread that
-    /// replaces files touches it.
-    std::future<void> server;
-
-    FileQueue() = default;
-    FileQueue(const FileQueue&) = delete;
-    FileQueue& operator=(const FileQueue&) = delete;
-    ~FileQueue() {
-        if (server.valid()) {
-            server.wait();
-        }
+/// One write of a file, on its thread. Whatever goes wrong is noted as the file's trouble.
+Result<> write(const Path& file, const Path& backup, const Bytes& content) {
+    Replaced replaced;
+    try {
+        const std::optional<Bytes> trusted = troubles().trusted(file);
+        replaced =
+            replaceFile({.file = file, .content = content, .backup = backup, .trusted = trusted ? &*trusted : nullptr});
+    } catch (const std::bad_alloc&) {
+        replaced = {.failure = failureOf(file, "there is not enough memory", ENOMEM)};
+    } catch (const std::system_error& error) {
+        replaced = {.failure = failureOf(file, error.what(), error.code().value())};
+    } catch (const std::exception& error) {
+        replaced = {.failure = failureOf(file, error.what(), EIO)};
     }
-};
-
-/// Writes the newest content of the file until there is none left to write.
-void serve(const Path& file, FileQueue& queue) {
-    while (true) {
-        std::deque<Job> taken;
-        {
-            const std::scoped_lock lock(queue.mutex);
-            if (queue.jobs.empty()) {
-                queue.isServed = false;
-                return;
-            }
-            taken.swap(queue.jobs);
-        }
-        const Job& newest = taken.back();
-        const std::optional<Failure> failure = writeInPlace(file, newest.content, newest.backup);
-        troubles().note(failure);
-        const Result<> outcome = failure ? Result<>(failure->error) : Result<>{};
-        for (const Job& job : taken) {
-            job.write->finish(outcome);
-        }
-    }
+    troubles().note(file, replaced, content);
+    return replaced.failure ? Result<>(replaced.failure->error) : Result<>{};
 }
 
-std::map<Path, std::unique_ptr<FileQueue>>& queues() {
+std::map<Path, std::unique_ptr<WriteQueue>>& queues() {
     return writes().queues;
 }
 
@@ -264,73 +152,62 @@ std::map<Path, std::unique_ptr<FileQueue>>& queues() {
 
 std::string_view describe(WriteTrouble trouble) {
     switch (trouble) {
+    case WriteTrouble::NoFolder:
+        return "There is no home folder to save in";
     case WriteTrouble::DiskFull:
         return "The disk is full";
+    case WriteTrouble::DiskReadOnly:
+        return "The disk is read-only";
     case WriteTrouble::FolderReadOnly:
         return "The folder cannot be written";
     case WriteTrouble::FolderBlocked:
         return "A file stands where the folder should be";
+    case WriteTrouble::FolderMissing:
+        return "The folder is gone";
+    case WriteTrouble::FileBlocked:
+        return "A folder stands where the save should be";
+    case WriteTrouble::OutOfMemory:
+        return "There is not enough memory";
     case WriteTrouble::DiskFailed:
         break;
     }
     return "The disk reports an error";
 }
 
-bool Disk::Write::isDone() const {
-    const std::scoped_lock lock(_mutex);
-    return _outcome.has_value();
-}
-
-Result<> Disk::Write::outcome() const {
-    std::unique_lock lock(_mutex);
-    _finished.wait(lock, [this] { return _outcome.has_value(); });
-    return *_outcome;
-}
-
-void Disk::Write::finish(const Result<>& outcome) {
-    const std::scoped_lock lock(_mutex);
-    _outcome = outcome;
-    _finished.notify_all();
-}
-
 void Disk::setFaultSource(std::function<int()> faultSource) {
     finishSyncs();
-    faults = std::move(faultSource);
+    setSystemCallFaults(std::move(faultSource));
 }
 
 std::shared_ptr<const Disk::Write> Disk::replace(const Path& file, Bytes content, const Path& backup) {
-    std::unique_ptr<FileQueue>& slot = queues()[file];
-    if (!slot) {
-        slot = std::make_unique<FileQueue>();
+    if (file.empty()) {
+        const Replaced nowhere{.failure = Failure{NO_FOLDER, Error{"cannot save: there is no home folder"}}};
+        troubles().note(file, nowhere, content);
+        auto failed = std::make_shared<Write>();
+        failed->finish(nowhere.failure->error);
+        return failed;
     }
-    FileQueue* const queue = slot.get(); // it outlives its thread
-    auto write = std::make_shared<Write>();
-    {
-        const std::scoped_lock lock(queue->mutex);
-        queue->jobs.push_back({std::move(content), backup, write});
-        if (queue->isServed) {
-            return write;
-        }
-        queue->isServed = true;
+    std::unique_ptr<WriteQueue>& queue = queues()[file];
+    if (!queue) {
+        // A file's backup is the one named at its first replace.
+        queue =
+            std::make_unique<WriteQueue>([file, backup](const Bytes& newest) { return write(file, backup, newest); });
     }
-    // A thread for each run of writes rather than one that waits for them, so that a forked process, which has no
-    // other threads, still gets its files written.
-    std::future<void> finished = std::move(queue->server);
-    try {
-        queue->server = std::async(std::launch::async, [file, queue] { serve(file, *queue); });
-    } catch (const std::system_error&) {
-        serve(file, *queue); // no thread to be had
-    }
-    return write;
+    return queue->push(std::move(content));
+}
+
+void Disk::trust(const Path& file, Bytes content) {
+    troubles().trust(file, std::move(content));
 }
 
 void Disk::finishSyncs() {
-    for (auto& [file, queue] : queues()) {
-        if (queue->server.valid()) {
-            queue->server.wait();
-        }
+    queues().clear(); // each ends once its thread has
+}
+
+void Disk::finishWrites(const Path& file) {
+    if (const auto found = queues().find(file); found != queues().end()) {
+        found->second->wait();
     }
-    queues().clear();
 }
 
 Result<> Disk::duplicate(const Path& file, const Path& copy) {
@@ -338,16 +215,12 @@ Result<> Disk::duplicate(const Path& file, const Path& copy) {
     return failure ? Result<>(failure->error) : Result<>{};
 }
 
-std::optional<WriteTrouble> Disk::trouble() {
-    const std::scoped_lock lock(troubles().mutex);
-    return troubles().current;
+Disk::State Disk::state(const Path& file) {
+    return troubles().state(file);
 }
 
 void Disk::forgetTrouble() {
-    const std::scoped_lock lock(troubles().mutex);
-    troubles().current.reset();
-    troubles().reported.clear();
-    troubles().mentioned.clear();
+    troubles().forget();
 }
 
 } // namespace platform::storage

@@ -6,6 +6,10 @@
 #include "platform/core/Environment.hpp"
 #include "platform/storage/Files.hpp"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <array>
 #include <map>
 
 namespace platform::storage {
@@ -15,13 +19,38 @@ namespace {
 constexpr std::string_view FOLDER_NAME = "hurlafossil";
 constexpr std::string_view RECORD_EXTENSION = ".amf";
 
-Path defaultFolder() {
-    const Path dataHome = environmentValue("XDG_DATA_HOME");
-    return (dataHome.is_absolute() ? dataHome : Path(environmentValue("HOME")) / ".local/share") / FOLDER_NAME;
+/// The home folder that the system's account list gives, where the environment gives none.
+Path accountHome() {
+    constexpr std::size_t ENTRY_SPACE = 4096;
+    std::array<char, ENTRY_SPACE> space{};
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, space.data(), space.size(), &found) != 0 || found == nullptr ||
+        found->pw_dir == nullptr) {
+        return {};
+    }
+    return found->pw_dir;
 }
 
+} // namespace
+
+/// Never a folder relative to wherever the game happens to be started.
+Path LocalStore::defaultFolder() {
+    const Path dataHome = environmentValue("XDG_DATA_HOME");
+    if (dataHome.is_absolute()) {
+        return dataHome / FOLDER_NAME;
+    }
+    Path home = environmentValue("HOME");
+    if (!home.is_absolute()) {
+        home = accountHome();
+    }
+    return home.is_absolute() ? home / ".local/share" / FOLDER_NAME : Path();
+}
+
+namespace {
+
 struct Store {
-    Path folder = defaultFolder();
+    Path folder = LocalStore::defaultFolder();
     std::map<std::string, Record> records;
 };
 
@@ -34,6 +63,8 @@ Store& store() {
 struct Reading {
     /// None if the file does not hold a good record.
     std::optional<amf::Object> properties;
+    /// What the file holds, if it is good.
+    Bytes bytes;
     /// What is wrong with it, if anything.
     std::string fault;
     bool isThere = true;
@@ -76,7 +107,11 @@ Reading read(const Path& file, const RecordCheck& check) {
             return {.fault = std::move(*fault)};
         }
     }
-    return {.properties = std::move(properties)};
+    return {.properties = std::move(properties), .bytes = *bytes};
+}
+
+Path recordFile(const std::string& name) {
+    return store().folder.empty() ? Path() : store().folder / (name + std::string(RECORD_EXTENSION));
 }
 
 /// Sets aside a copy that makes no sense now, for a person to look into.
@@ -89,18 +124,20 @@ void keepDamagedCopy(const Path& file) {
 } // namespace
 
 Record::Record(Path file, const RecordCheck& check) : _file(std::move(file)) {
-    Disk::finishSyncs(); // so that what this process wrote last is what is read
+    if (_file.empty()) {
+        return; // nowhere to keep it: it starts empty, and its writes fail
+    }
+    Disk::finishWrites(_file); // so that what this process wrote last is what is read
     Reading newest = read(_file, check);
     if (newest.properties) {
         _properties = std::move(*newest.properties);
         _handed = amf::encode(_properties);
-        _holdsGoodContent = true;
+        Disk::trust(_file, std::move(newest.bytes));
         return;
     }
     Reading backup = read(backupFile(), check);
     if (!newest.isThere && !backup.isThere) {
-        _holdsGoodContent = true; // a first run: there is nothing to keep
-        return;
+        return; // a first run
     }
     if (newest.isThere) {
         keepDamagedCopy(_file);
@@ -121,10 +158,7 @@ Record::Record(Path file, const RecordCheck& check) : _file(std::move(file)) {
 }
 
 std::shared_ptr<const Disk::Write> Record::flush() {
-    const bool lastFailed = _lastWrite && _lastWrite->isDone() && !_lastWrite->outcome();
-    if (_lastWrite && _lastWrite->isDone() && !lastFailed) {
-        _holdsGoodContent = true;
-    }
+    const bool lastFailed = hasFailed();
     Bytes bytes = amf::encode(_properties);
     if (bytes == _handed && !lastFailed) {
         if (!_lastWrite) {
@@ -134,7 +168,7 @@ std::shared_ptr<const Disk::Write> Record::flush() {
         }
         return _lastWrite;
     }
-    _lastWrite = Disk::replace(_file, bytes, _holdsGoodContent ? backupFile() : Path());
+    _lastWrite = Disk::replace(_file, bytes, backupFile());
     _handed = std::move(bytes);
     return _lastWrite;
 }
@@ -143,8 +177,12 @@ Result<> Record::finishWriting() const {
     return _lastWrite ? _lastWrite->outcome() : Result<>{};
 }
 
+bool Record::hasFailed() const {
+    return _lastWrite && _lastWrite->isDone() && !_lastWrite->outcome();
+}
+
 Path Record::backupFile() const {
-    return _file.string() + ".bak";
+    return _file.empty() ? Path() : Path(_file.string() + ".bak");
 }
 
 const Path& LocalStore::folder() {
@@ -162,17 +200,46 @@ Record& LocalStore::open(const std::string& name, const RecordCheck& check) {
     if (found != store().records.end()) {
         return found->second;
     }
-    return store().records.try_emplace(name, folder() / (name + std::string(RECORD_EXTENSION)), check).first->second;
+    return store().records.try_emplace(name, recordFile(name), check).first->second;
 }
 
-void LocalStore::keepWipedCopies() {
+Disk::State LocalStore::state(const std::string& name) {
+    return Disk::state(recordFile(name));
+}
+
+std::vector<Unsaved> LocalStore::keepAtEnd() {
+    Disk::finishSyncs();
+    for (auto& [name, record] : store().records) {
+        record.flush(); // a write that failed is tried again
+    }
+    Disk::finishSyncs();
+    std::vector<Unsaved> unsaved;
+    for (const auto& [name, record] : store().records) {
+        if (record.hasFailed()) {
+            unsaved.push_back({name, Disk::state(record.file()).trouble.value_or(WriteTrouble::DiskFailed)});
+        }
+    }
+    return unsaved;
+}
+
+void LocalStore::keepWipedCopies(const ProgressOrder& isMoreProgress) {
     Disk::finishSyncs();
     for (const std::string& name : listFiles(folder())) {
         const Path file = folder() / name;
-        if (file.parent_path() == folder() && file.extension() == RECORD_EXTENSION) {
-            if (const Result<> kept = Disk::duplicate(file, file.string() + ".wiped"); !kept) {
-                warn("[LocalStore.keepWipedCopies]", kept.error().message);
+        if (file.parent_path() != folder() || file.extension() != RECORD_EXTENSION) {
+            continue;
+        }
+        const Path copy = file.string() + ".wiped";
+        if (const Reading kept = read(copy, {}); kept.properties) {
+            const Reading now = read(file, {});
+            if (!now.properties ||
+                (isMoreProgress && isMoreProgress(file.stem().string(), *kept.properties, *now.properties))) {
+                trace("[LocalStore.keepWipedCopies] An earlier wipe held more:", copy.string());
+                continue;
             }
+        }
+        if (const Result<> kept = Disk::duplicate(file, copy); !kept) {
+            warn("[LocalStore.keepWipedCopies]", kept.error().message);
         }
     }
 }

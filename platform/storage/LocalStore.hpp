@@ -8,8 +8,13 @@
 ///
 /// A record is the file `<name>.amf`, holding one AMF3 object. The file before the last write is `<name>.amf.bak`.
 /// The newest good copy wins: where the file is missing, does not decode, is far larger than any record, or fails
-/// its reader's check, the backup is read, and a file that was there is kept as `<name>.amf.damaged`. Neither of those
-/// becomes a backup again.
+/// its reader's check, the backup is read, and a file that was there is kept as `<name>.amf.damaged`. Only what was
+/// read from the file as good, or written to it, becomes a backup: a file that another program put there in the
+/// meantime is kept aside in the same way.
+///
+/// The end of the program keeps what it can before it lets go of the folder:
+///
+///     for (const storage::Unsaved& unsaved : storage::LocalStore::keepAtEnd()) { /* tell the player */ }
 
 #include "platform/amf/Value.hpp"
 #include "platform/core/Bytes.hpp"
@@ -20,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::storage {
 
@@ -44,6 +50,11 @@ public:
     std::shared_ptr<const Disk::Write> flush();
     /// Waits for the last flush to reach the disk: the error if it did not.
     [[nodiscard]] Result<> finishWriting() const;
+    /// Whether the last flush is over and failed, so that the disk does not hold what the record does.
+    [[nodiscard]] bool hasFailed() const;
+
+    /// Empty where there is no folder to keep it in.
+    [[nodiscard]] const std::filesystem::path& file() const { return _file; }
 
 private:
     [[nodiscard]] std::filesystem::path backupFile() const;
@@ -52,15 +63,26 @@ private:
     amf::Object _properties;
     /// What the file holds, or will once the last write is done.
     Bytes _handed;
-    /// Whether what the file holds is worth a backup: what was read from it and found good, or what was written.
-    bool _holdsGoodContent = false;
     std::shared_ptr<const Disk::Write> _lastWrite;
 };
 
+/// A record whose last write failed, and why.
+struct Unsaved {
+    std::string name;
+    WriteTrouble trouble;
+};
+
+/// How much progress a record holds, for a wipe that must not throw away more than it keeps: true if `kept` holds
+/// more than `now`. Records that it does not know of are always kept anew.
+using ProgressOrder = std::function<bool(const std::string& record, const amf::Object& kept, const amf::Object& now)>;
+
 class LocalStore {
 public:
-    /// `$XDG_DATA_HOME/hurlafossil`, unless another has been set.
+    /// `$XDG_DATA_HOME/hurlafossil` (or below the home folder), unless another has been set. Empty where there is no
+    /// home folder at all: then every write fails with `WriteTrouble::NoFolder`, and the game plays without saving.
     [[nodiscard]] static const std::filesystem::path& folder();
+    /// The folder that the environment and the account give, as at launch.
+    [[nodiscard]] static std::filesystem::path defaultFolder();
     /// Also closes every record, as the end of a run does, once their files are on the disk, and forgets their
     /// troubles.
     static void setFolder(std::filesystem::path folder);
@@ -68,9 +90,16 @@ public:
     /// The record of that name, read on first use with that check. It lasts until the folder is set again.
     [[nodiscard]] static Record& open(const std::string& name, const RecordCheck& check = {});
 
+    /// How the writes of that record have gone, whether or not it is open.
+    [[nodiscard]] static Disk::State state(const std::string& name);
+
+    /// For the end of the program: tries once more every record whose last write failed, and returns when every
+    /// write is on the disk. The records that could still not be kept.
+    [[nodiscard]] static std::vector<Unsaved> keepAtEnd();
+
     /// Keeps each record's file as it is now in `<name>.amf.wiped`, for a player who wipes the progress and
-    /// regrets it. Only the last wipe is kept.
-    static void keepWipedCopies();
+    /// regrets it. The last wipe is kept, unless an earlier one held more progress by that order.
+    static void keepWipedCopies(const ProgressOrder& isMoreProgress = {});
 };
 
 } // namespace platform::storage

@@ -281,7 +281,7 @@ TEST_F(SaveMishap, TheGamePlaysOnAFullDiskAndKeepsTheOldSave) {
     EXPECT_EQ(GameData::gamesFinished.value(), 4);
     storage::Disk::finishSyncs();
     EXPECT_EQ(lines.count("No space left on device"), 1U);
-    EXPECT_EQ(Disk::trouble(), storage::WriteTrouble::DiskFull);
+    EXPECT_EQ(Disk::state(folder.path() / "saveData.amf").trouble, storage::WriteTrouble::DiskFull);
     Disk::setFaultSource({});
     EXPECT_EQ(*storage::readFile(folder.path() / "saveData.amf"), before);
 }
