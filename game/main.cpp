@@ -9,7 +9,9 @@
 #include "platform/storage/LocalStore.hpp"
 
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -35,18 +37,46 @@ private:
     Lifetime _lifetime;
 };
 
-/// Why the game will not start, told in a message box as well, since a game started from a menu has no terminal.
+/// Why the game will not start. Like any other failure, it is told in a message box as well, since a game started from
+/// a menu has no terminal.
 struct Refusal : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// Two copies on one folder would each save their progress over the other's.
-storage::FolderLock lockSaves() {
-    std::optional<storage::FolderLock> lock = storage::FolderLock::take(storage::LocalStore::folder());
-    if (!lock) {
-        throw Refusal("Hurlafossil is already running with its saves in " + storage::LocalStore::folder().string());
+/// Two copies on one folder would each save their progress over the other's. The lock lasts until every save is on
+/// the disk. None where there is no folder to save in.
+std::optional<storage::FolderLock> lockSaves() {
+    const std::filesystem::path& folder = storage::LocalStore::folder();
+    if (folder.empty()) {
+        warn("hurlafossil: There is no home folder (HOME is not set), so the game plays without saving");
+        return std::nullopt;
     }
-    return std::move(*lock);
+    std::optional<storage::FolderLock> lock = storage::FolderLock::take(folder);
+    if (!lock) {
+        throw Refusal("Hurlafossil is already running with its saves in " + folder.string());
+    }
+    return lock;
+}
+
+/// Whatever ended the game, the writes that failed are tried once more, and a player who would lose progress is
+/// asked whether to try again, say once space is freed.
+void keepProgress() {
+    for (std::vector<storage::Unsaved> unsaved = storage::LocalStore::keepAtEnd(); !unsaved.empty();
+         unsaved = storage::LocalStore::keepAtEnd()) {
+        const std::string why(storage::describe(unsaved.front().trouble));
+        warn("hurlafossil: Progress since the last save could not be kept:", why);
+        if (!host::askToRetry("Hurlafossil", "Your progress since the last save could not be kept.\n" + why + ".",
+                              "Try again", "Quit")) {
+            return;
+        }
+    }
+}
+
+void runGame(const host::CommandLine& options) {
+    host::WindowHost window("Hurlafossil", WINDOW_WIDTH, WINDOW_HEIGHT);
+    SoundDevice speakers(window.stage());
+    const com::marrowjet::haf::Launch game(window.stage(), options.isOffline);
+    window.run();
 }
 
 void play(const host::CommandLine& options) {
@@ -55,18 +85,16 @@ void play(const host::CommandLine& options) {
     if (!options.dataFolder.empty()) {
         storage::LocalStore::setFolder(options.dataFolder);
     }
-    const storage::FolderLock saves = lockSaves();
+    const std::optional<storage::FolderLock> saves = lockSaves();
     Random::seed(std::chrono::system_clock::now().time_since_epoch().count());
-
-    host::WindowHost window("Hurlafossil", WINDOW_WIDTH, WINDOW_HEIGHT);
-    SoundDevice speakers(window.stage());
-    const com::marrowjet::haf::Launch game(window.stage(), options.isOffline);
-    window.run();
+    runGame(options);
+    keepProgress();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    host::Application::exitOnSignals();
     try {
         const auto options = host::CommandLine::parse(argc, argv);
         if (options.exitStatus) {
@@ -74,12 +102,9 @@ int main(int argc, char** argv) {
         }
         play(options);
         return EXIT_SUCCESS;
-    } catch (const Refusal& refusal) {
-        warn("hurlafossil:", refusal.what());
-        host::showMessageBox("Hurlafossil", refusal.what());
-        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         warn("hurlafossil:", error.what());
+        host::showMessageBox("Hurlafossil", error.what());
         return EXIT_FAILURE;
     }
 }

@@ -1,6 +1,40 @@
 #include "platform/host/Application.hpp"
 
+#include <SDL.h>
+
+#include <csignal>
+
 namespace platform::host {
+
+namespace {
+
+volatile std::sig_atomic_t signalled = 0;
+
+extern "C" void noteSignal(int /*signal*/) {
+    signalled = 1;
+}
+
+} // namespace
+
+bool Application::isExiting() {
+    return _isExiting || signalled != 0;
+}
+
+void Application::cancelExit() {
+    _isExiting = false;
+    signalled = 0;
+}
+
+void Application::exitOnSignals() {
+    // Left to SDL, a hang-up would end the process on the spot, and the others would again once its video ends.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    struct sigaction action {};
+    action.sa_handler = noteSignal;
+    sigemptyset(&action.sa_mask);
+    for (const int quitting : {SIGHUP, SIGINT, SIGTERM}) {
+        sigaction(quitting, &action, nullptr);
+    }
+}
 
 std::string_view Application::version() {
     return HAF_VERSION;

@@ -18,9 +18,12 @@ public:
 
     /// The host stops when the current tick is over.
     static void exit() { _isExiting = true; }
-    [[nodiscard]] static bool isExiting() { return _isExiting; }
+    [[nodiscard]] static bool isExiting();
+    /// From now on a hang-up, an interrupt or a termination is an `exit` like the others, also before and after the
+    /// window, so that the end of the game is never cut short by one. For a game's `main`, before any window.
+    static void exitOnSignals();
     /// Takes back an `exit`, for a host that is to run again in the same process.
-    static void cancelExit() { _isExiting = false; }
+    static void cancelExit();
 
 private:
     static inline bool _isExiting = false;

@@ -40,6 +40,12 @@ Driver::DataFolder::DataFolder(const std::filesystem::path& wanted) {
 }
 
 Driver::DataFolder::~DataFolder() {
+    // As the game's own end does: what failed is tried once more, and the folder is let go once the disk has it all.
+    for (const platform::storage::Unsaved& unsaved : platform::storage::LocalStore::keepAtEnd()) {
+        platform::warn("[Driver] Progress could not be kept:", unsaved.name + ":",
+                       platform::storage::describe(unsaved.trouble));
+    }
+    _lock.reset();
     std::error_code ignored;
     if (!_temporary.empty()) {
         std::filesystem::remove_all(_temporary, ignored);
