@@ -1,5 +1,6 @@
 #include "game/services/DesktopServices.hpp"
 
+#include "framework/save/SaveManager.hpp"
 #include "game/BuildSettings.hpp"
 #include "game/services/DesktopViews.hpp"
 #include "platform/core/Ticker.hpp"
@@ -7,11 +8,18 @@
 #include "platform/services/HouseAdverts.hpp"
 #include "platform/services/LocalGamesService.hpp"
 #include "platform/services/Services.hpp"
-#include "platform/storage/Disk.hpp"
+#include "platform/storage/LocalStore.hpp"
 
 namespace com::marrowjet::haf {
 
 using services::Services;
+
+namespace {
+
+/// A save that keeps failing is told again after this long, so that a player who missed the notice sees it.
+constexpr Milliseconds RETELL_SAVE_TROUBLE{60'000};
+
+} // namespace
 
 DesktopServices::DesktopServices(bool offline) : _views(std::make_shared<DesktopViews>()) {
     host::Desktop::onNotice.add(_lifetime, [this](host::Desktop::Subject subject, const std::string& text) {
@@ -33,12 +41,21 @@ DesktopServices::DesktopServices(bool offline) : _views(std::make_shared<Desktop
 }
 
 void DesktopServices::tellSaveTrouble() {
-    const std::optional<platform::storage::WriteTrouble> trouble = platform::storage::Disk::trouble();
-    if (trouble && !_isSaveTroubleTold) {
-        _views->announce("Progress cannot be saved.\n" + std::string(platform::storage::describe(*trouble)) + ".",
-                         NoticeView::SAVE_TROUBLE_FRAME);
+    namespace storage = platform::storage;
+    const storage::Disk::State progress = storage::LocalStore::state(save::SaveManager::saveMethod().location());
+    if (!progress.trouble) {
+        _saveTroubleTold.reset(); // a later failure is news again
+        _failuresTold = progress.failures;
+        return;
     }
-    _isSaveTroubleTold = trouble.has_value(); // told again only after a save has succeeded
+    const bool isNews = progress.failures != _failuresTold;
+    if (!isNews || (_saveTroubleTold && platform::Clock::now() - *_saveTroubleTold < RETELL_SAVE_TROUBLE)) {
+        return;
+    }
+    _views->announce("Progress cannot be saved.\n" + std::string(storage::describe(*progress.trouble)) + ".",
+                     NoticeView::SAVE_TROUBLE_FRAME);
+    _saveTroubleTold = platform::Clock::now();
+    _failuresTold = progress.failures;
 }
 
 DesktopServices::~DesktopServices() {

@@ -17,11 +17,14 @@ public:
     ~DesktopServices();
 
 private:
-    /// A notice that does not stop play, when saves begin to fail.
+    /// A notice that does not stop play, when saves of the progress fail: at the first failure, and again at a later
+    /// one once a minute has passed, until a save succeeds.
     void tellSaveTrouble();
 
     std::shared_ptr<DesktopViews> _views;
-    bool _isSaveTroubleTold = false;
+    /// When the failing saves were last told, on the game's clock.
+    std::optional<Milliseconds> _saveTroubleTold;
+    unsigned _failuresTold = 0;
     Lifetime _lifetime;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/services/LocalGamesService.hpp"
 
 #include "platform/core/Background.hpp"
+#include "platform/core/Ticker.hpp"
 #include "platform/storage/LocalStore.hpp"
 
 #include <algorithm>
@@ -50,6 +51,10 @@ std::shared_ptr<const storage::Disk::Write> store(std::string_view property, con
 
 } // namespace
 
+LocalGamesService::LocalGamesService(std::shared_ptr<ServiceViews> views) : _views(std::move(views)) {
+    Ticker::onBetweenFrames.add(_lifetime, [this] { answerWritten(); });
+}
+
 void LocalGamesService::signIn() {
     answer([this] { onSignInSucceeded.dispatch(); });
 }
@@ -85,8 +90,20 @@ void LocalGamesService::submitScore(const std::string& board, int score) {
 
 void LocalGamesService::answerOnceWritten(std::shared_ptr<const storage::Disk::Write> write,
                                           std::function<void(bool isStored)> callback) {
-    Background::run(
-        _lifetime, [write = std::move(write)] { return static_cast<bool>(write->outcome()); }, std::move(callback));
+    _waiting.push_back({std::move(write), std::move(callback), Clock::ticks()});
+}
+
+void LocalGamesService::answerWritten() {
+    std::vector<Waiting> answered;
+    std::vector<Waiting> left;
+    for (Waiting& waiting : _waiting) {
+        const bool isDue = waiting.askedAt < Clock::ticks() && (Background::isLockstep() || waiting.write->isDone());
+        (isDue ? answered : left).push_back(std::move(waiting));
+    }
+    _waiting = std::move(left);
+    for (const Waiting& waiting : answered) {
+        waiting.callback(static_cast<bool>(waiting.write->outcome()));
+    }
 }
 
 void LocalGamesService::showLeaderboard(const std::string& board) {

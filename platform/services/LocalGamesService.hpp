@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace platform::services {
 
@@ -15,7 +16,7 @@ class LocalGamesService : public GamesService {
 public:
     static constexpr std::size_t SCORES_KEPT = 10;
 
-    explicit LocalGamesService(std::shared_ptr<ServiceViews> views) : _views(std::move(views)) {}
+    explicit LocalGamesService(std::shared_ptr<ServiceViews> views);
 
     void signIn() override;
     /// Reports those that are unlocked.
@@ -26,13 +27,23 @@ public:
     void showLeaderboard(const std::string& board) override;
 
 private:
+    struct Waiting {
+        std::shared_ptr<const storage::Disk::Write> write;
+        std::function<void(bool isStored)> callback;
+        long askedAt;
+    };
+
     void answer(Callback callback) { _lifetime.after(Milliseconds{0}, std::move(callback)); }
-    /// Answers on a later tick, once the disk has the write or has failed it: a worker waits for it.
+    /// Answers on a later tick, once the disk has the write or has failed it. Nobody waits for the disk but a
+    /// tick in lockstep, which a run must repeat exactly.
     void answerOnceWritten(std::shared_ptr<const storage::Disk::Write> write,
                            std::function<void(bool isStored)> callback);
+    /// Between frames.
+    void answerWritten();
 
     std::shared_ptr<ServiceViews> _views;
     std::optional<int> _latestScore;
+    std::vector<Waiting> _waiting;
     Lifetime _lifetime;
 };
 
