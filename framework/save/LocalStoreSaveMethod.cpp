@@ -43,6 +43,14 @@ std::optional<SaveSlots> LocalStoreSaveMethod::loadSlots() {
     return slots;
 }
 
+std::optional<Bytes> LocalStoreSaveMethod::slotIn(const amf::Object& record, int slot) {
+    const amf::Value& list = record[SLOTS_PROPERTY];
+    if (!isSlotList(list) || slot < 0 || std::ssize(list.items()) <= slot) {
+        return std::nullopt;
+    }
+    return slotsIn(list)[static_cast<std::size_t>(slot)];
+}
+
 void LocalStoreSaveMethod::saveSlots(const SaveSlots& slots) {
     amf::Array list;
     for (const std::optional<Bytes>& slot : slots) {

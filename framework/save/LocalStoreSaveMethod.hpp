@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/save/AbstractSaveMethod.hpp"
+#include "platform/amf/Value.hpp"
 
 namespace com::pellbrook::save {
 
@@ -13,6 +14,9 @@ public:
 
     [[nodiscard]] std::optional<SaveSlots> loadSlots() override;
     void saveSlots(const SaveSlots& slots) override;
+
+    /// What a record of this kind holds in the slot, read from its properties as they stand; none for an empty slot.
+    [[nodiscard]] static std::optional<Bytes> slotIn(const amf::Object& record, int slot);
 };
 
 } // namespace com::pellbrook::save

@@ -149,8 +149,8 @@ void TitleScreenFlAn::onTap() {
 
 void TitleScreenFlAn::onPressF6() {
     trace("[TitleScreenFlAn.onPressF6] WIPING SAVE");
-    platform::storage::LocalStore::keepWipedCopies(); // a key pressed by mistake costs no progress that cannot be
-                                                      // brought back
+    // A key pressed by mistake costs no progress that cannot be brought back, nor does pressing it twice.
+    platform::storage::LocalStore::keepWipedCopies(GameData::isMoreProgress);
     GameData::freshStart();
     host::Application::exit();
 }

@@ -2,6 +2,7 @@
 
 #include "framework/apis/API.hpp"
 #include "framework/assets/AssetManager.hpp"
+#include "framework/save/LocalStoreSaveMethod.hpp"
 #include "framework/save/SaveManager.hpp"
 #include "game/game/data/Catalogue.hpp"
 #include "game/game/data/CatalogueFile.hpp"
@@ -212,6 +213,17 @@ void GameData::load() {
         trace("[GameData.load] The saved loadout cannot be played");
         equipStartingLoadout();
     }
+}
+
+bool GameData::isMoreProgress(const std::string& record, const amf::Object& kept, const amf::Object& now) {
+    if (record != save::SaveManager::saveMethod().location()) {
+        return false;
+    }
+    const auto progressIn = [](const amf::Object& properties) {
+        const std::optional<Bytes> bytes = save::LocalStoreSaveMethod::slotIn(properties, PROGRESS_SLOT);
+        return bytes ? measureSaveRecord(*bytes).value_or(ProgressSize{}) : ProgressSize{};
+    };
+    return progressIn(kept) > progressIn(now);
 }
 
 void GameData::freshStart() {

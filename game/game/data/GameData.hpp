@@ -4,6 +4,7 @@
 #include "game/game/data/DinoData.hpp"
 #include "game/game/data/SetTable.hpp"
 #include "game/game/layouts/DinoLayout.hpp"
+#include "platform/amf/Value.hpp"
 
 #include <array>
 #include <memory>
@@ -173,6 +174,10 @@ public:
     static void load();
     /// `startingSetup`, and the stored record is dropped.
     static void freshStart();
+    /// For a wipe of the local store: true where the kept copy of a record holds more of the player's progress than
+    /// the record now does. A copy of a record that holds none counts as none.
+    [[nodiscard]] static bool isMoreProgress(const std::string& record, const amf::Object& kept,
+                                             const amf::Object& now);
     /// The starting parts, coins and loadout. Everything else stays.
     static void startingSetup();
 

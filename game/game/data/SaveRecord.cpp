@@ -5,6 +5,8 @@
 #include "platform/amf/Reader.hpp"
 #include "platform/amf/Writer.hpp"
 
+#include <bit>
+
 namespace com::marrowjet::haf {
 
 namespace {
@@ -103,6 +105,49 @@ private:
     bool _intact = true;
 };
 
+/// Reads every field and keeps only those that tell the progress, which it tells apart by the field of `GameData`
+/// that each stands for.
+class ProgressReader {
+public:
+    explicit ProgressReader(ByteView record) : _reader(record) {}
+
+    template <typename Integer>
+    void integer(Integer& field) {
+        const std::optional<int> value = readInteger();
+        if (value && static_cast<const void*>(&field) == &GameData::gamesFinished) {
+            _size.gamesFinished = *value;
+        } else if (value && static_cast<const void*>(&field) == &GameData::overallCoins) {
+            _size.coins = *value;
+        }
+    }
+
+    void flag(bool& /*field*/) { _intact = _intact && _reader.readBoolean(); }
+    void trackSwitch(const audio::AudioTrack* /*track*/) { _intact = _intact && _reader.readBoolean(); }
+
+    void unlockMask(const DinoData& /*set*/) {
+        if (const std::optional<int> mask = readInteger()) {
+            _size.pieces += std::popcount(static_cast<unsigned>(*mask) & ALL_PARTS);
+        }
+    }
+
+    [[nodiscard]] bool atEnd() const { return _reader.bytesAvailable() == 0; }
+    [[nodiscard]] std::optional<ProgressSize> size() const { return _intact ? std::optional(_size) : std::nullopt; }
+
+private:
+    /// A head and four bones.
+    static constexpr unsigned ALL_PARTS = 0b11111;
+
+    std::optional<int> readInteger() {
+        const Result<amf::Value> value = _reader.readValue();
+        _intact = _intact && value && value->integer();
+        return _intact ? value->integer() : std::nullopt;
+    }
+
+    amf::Reader _reader;
+    ProgressSize _size;
+    bool _intact = true;
+};
+
 bool readFields(ByteView record, FieldReader::Mode mode) {
     FieldReader reader(record, mode);
     visitFields(reader);
@@ -123,6 +168,12 @@ bool isSaveRecord(ByteView record) {
 
 bool readSaveRecord(ByteView record) {
     return isSaveRecord(record) && readFields(record, FieldReader::Mode::Apply);
+}
+
+std::optional<ProgressSize> measureSaveRecord(ByteView record) {
+    ProgressReader reader(record);
+    visitFields(reader);
+    return reader.size();
 }
 
 } // namespace com::marrowjet::haf

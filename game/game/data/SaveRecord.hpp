@@ -16,4 +16,16 @@ namespace com::marrowjet::haf {
 /// Into the same, all fields or none: false for a damaged record, which changes nothing.
 [[nodiscard]] bool readSaveRecord(ByteView record);
 
+/// How far a player has come, by pieces found, then games finished, then coins.
+struct ProgressSize {
+    int pieces = 0;
+    int gamesFinished = 0;
+    int coins = 0;
+
+    auto operator<=>(const ProgressSize&) const = default;
+};
+
+/// Of a record, without reading it into `GameData`. None for a damaged one.
+[[nodiscard]] std::optional<ProgressSize> measureSaveRecord(ByteView record);
+
 } // namespace com::marrowjet::haf

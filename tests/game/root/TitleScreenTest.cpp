@@ -88,6 +88,34 @@ TEST_F(TitleScreenTest, F6WipesTheSaveAndQuitsButKeepsACopy) {
     EXPECT_EQ(GameData::overallCoins, 1234);
 }
 
+TEST_F(TitleScreenTest, F6TwiceKeepsTheCopyOfTheRealProgress) {
+    const std::filesystem::path folder = platform::storage::LocalStore::folder();
+    const auto relaunch = [&] {
+        platform::storage::LocalStore::setFolder(folder);
+        save::SaveManager::setSaveMethod(std::make_unique<save::LocalStoreSaveMethod>());
+        GameData::load();
+        host::Application::cancelExit();
+    };
+    GameData::getDino(5)->setUnlocked(0b11111);
+    GameData::overallCoins = 1234;
+    GameData::save();
+    pressF6();
+    relaunch();
+    EXPECT_EQ(GameData::overallCoins, 10) << "a fresh start";
+    GameData::save();
+    pressF6(); // a new game, wiped again
+    relaunch();
+    GameData::overallCoins = 11; // a game played since
+    GameData::save();
+    pressF6();
+
+    platform::storage::Disk::finishSyncs();
+    std::filesystem::rename(folder / "saveData.amf.wiped", folder / "saveData.amf");
+    relaunch();
+    EXPECT_EQ(GameData::overallCoins, 1234) << "the copy of the most progress is what the player can put back";
+    EXPECT_EQ(GameData::getDino(5)->getUnlocked(), 0b11111);
+}
+
 TEST_F(TitleScreenTest, NeitherF6NorALateAnswerReachesItOnceItHasGone) {
     manager().replaceScreen(std::make_shared<screens::GpuScreen>());
     pressF6();
