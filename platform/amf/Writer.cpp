@@ -3,6 +3,7 @@
 #include "platform/amf/Format.hpp"
 
 #include <bit>
+#include <memory_resource>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -194,9 +195,12 @@ private:
     }
 
     Bytes& _out;
-    std::unordered_map<std::string_view, std::size_t> _strings;
-    std::unordered_map<const Traits*, std::size_t> _traits;
-    std::unordered_map<const void*, std::size_t> _compounds;
+    /// The tables' nodes, given back all at once: a record of many names has hundreds of thousands, which freed one by
+    /// one would slow the allocations that follow them.
+    std::pmr::monotonic_buffer_resource _arena;
+    std::pmr::unordered_map<std::string_view, std::size_t> _strings{&_arena};
+    std::pmr::unordered_map<const Traits*, std::size_t> _traits{&_arena};
+    std::pmr::unordered_map<const void*, std::size_t> _compounds{&_arena};
 };
 
 } // namespace

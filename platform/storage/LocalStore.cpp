@@ -11,6 +11,9 @@
 
 #include <array>
 #include <map>
+#include <memory_resource>
+#include <string_view>
+#include <unordered_map>
 
 namespace platform::storage {
 
@@ -70,17 +73,39 @@ struct Reading {
     bool isThere = true;
 };
 
-/// The members of an object of any kind, as the properties of an object that can take more.
+/// The members of an object of any kind, as the properties of an object that can take more. A name that comes again
+/// keeps its first place and takes the value that comes last. A dynamic object without sealed members is taken as it
+/// is, repeated names and all. Names are found by hash, as a record may hold a few hundred thousand of them.
 amf::Object asProperties(const amf::Object& stored) {
     if (stored.traits->dynamic && stored.traits->members.empty()) {
         return stored;
     }
+    const std::vector<std::string>& sealedNames = stored.traits->members;
     amf::Object properties;
+    // The table's nodes come from one arena and go back at once: freed one by one, the small blocks of so many names
+    // would slow the allocations that follow.
+    std::pmr::monotonic_buffer_resource arena;
+    std::pmr::unordered_map<std::string_view, std::size_t> places(&arena); // views the names that `stored` holds
+    places.reserve(stored.values.size() + stored.properties.size());
+    // The value that a name took so far; none for a new name, which takes the next place.
+    const auto earlier = [&properties, &places](std::string_view name) -> amf::Value* {
+        const auto [place, isNew] = places.try_emplace(name, properties.properties.size());
+        return isNew ? nullptr : &properties.properties[place->second].value;
+    };
     for (std::size_t index = 0; index < stored.values.size(); ++index) {
-        properties.set(stored.traits->members.at(index), stored.values[index]);
+        if (amf::Value* value = earlier(sealedNames.at(index))) {
+            *value = stored.values[index];
+        } else {
+            properties.properties.push_back(
+                {std::make_shared<const std::string>(sealedNames[index]), stored.values[index]});
+        }
     }
     for (const amf::Property& property : stored.properties) {
-        properties.set(*property.name, property.value);
+        if (amf::Value* value = earlier(*property.name)) {
+            *value = property.value;
+        } else {
+            properties.properties.push_back(property);
+        }
     }
     return properties;
 }
