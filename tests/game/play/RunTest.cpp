@@ -215,6 +215,7 @@ TEST_F(Play, EndsInTheMegaDigThatIsWaiting) {
     clearField();
     land(BAD);
     awaitResults();
+    letPageSettle();
     tap({0, 0});
     tickUntil([this] { return screen()->isRunning() && shows<UnusedMegaDigsOverlay>(); });
     EXPECT_NE(dynamic_cast<MegaDigScreen*>(screen()), nullptr);
