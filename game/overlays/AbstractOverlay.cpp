@@ -35,10 +35,12 @@ void AbstractOverlay::listenOnce(Signal<>& outcome, Callback callback) {
     }
 }
 
-void AbstractOverlay::awaitTap(Callback onTap) {
+void AbstractOverlay::awaitTap(Callback onTap, Milliseconds shownAt) {
     _tap.cancel();
+    _pageTap = std::make_unique<PageTap>(
+        stage(), [this] { return takesInput(); }, shownAt);
     _tap = stage().onClick.add(_lifetime, [this, onTap = std::move(onTap)](host::PointerEvent&) {
-        if (takesInput()) {
+        if (takesInput() && _pageTap->isMeant()) {
             _tap.cancel();
             onTap();
         }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "game/Prelude.hpp"
+#include "game/overlays/PageTap.hpp"
 #include "platform/gpu/Sprite.hpp"
 
 #include <initializer_list>
+#include <memory>
 
 namespace platform::host {
 class Stage;
@@ -37,8 +39,9 @@ protected:
     /// For the opener's callback on a further outcome. An empty one is passed over.
     void listenOnce(Signal<>& outcome, Callback callback);
 
-    /// Calls back once, at the first tap anywhere on the stage while the overlay takes input.
-    void awaitTap(Callback onTap);
+    /// Calls back once, at the first tap anywhere on the stage while the overlay takes input: one whose press began
+    /// then, once the page had been in view for a moment (`PageTap`). It has been in view since `shownAt`.
+    void awaitTap(Callback onTap, Milliseconds shownAt = Clock::now());
 
     /// Leaves the display, ends `_lifetime`, dispatches those signals in order, and then calls `release`.
     /// Only the first call acts. The object lasts until the end of the tick.
@@ -53,6 +56,7 @@ protected:
 
 private:
     Lifetime _openerCallbacks;
+    std::unique_ptr<PageTap> _pageTap;
     Connection _tap;
     bool _isDismissed = false;
 };

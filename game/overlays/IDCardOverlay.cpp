@@ -27,7 +27,7 @@ IDCardOverlay::IDCardOverlay(bool dodo, Callback onCloseCallback) : AbstractOver
     shield->setAlpha(0);
 
     const auto slideAway = [this] { slide(HIDDEN_Y, Ease::QuadIn, [this] { dismiss(); }); };
-    slide(SHOWN_Y, Ease::QuadOut, [this, slideAway] { awaitTap(slideAway); });
+    slide(SHOWN_Y, Ease::QuadOut, [this, slideAway, shownAt = Clock::now()] { awaitTap(slideAway, shownAt); });
 }
 
 void IDCardOverlay::slide(double y, Ease curve, Callback then) {

@@ -23,7 +23,7 @@ constexpr Rect ADVERT_CLOSE_AREA{240, -590, 100, 100};
 
 AchievementsView::AchievementsView(std::set<std::string> unlockedIds, Callback onCloseCallback)
     : ServiceView(std::move(onCloseCallback)) {
-    takeOverInput([this](Point) { dismiss(); });
+    closeAtAnyTap();
     open("achievementsView", [this, ids = std::move(unlockedIds)] {
         player().setLooping(flan::FlAnPlayer::LOOPING_NONE);
         for (std::size_t i = 0; i < ACHIEVEMENTS.size(); ++i) {
@@ -36,7 +36,7 @@ AchievementsView::AchievementsView(std::set<std::string> unlockedIds, Callback o
 
 LeaderboardView::LeaderboardView(std::vector<int> scores, std::optional<int> latest, Callback onCloseCallback)
     : ServiceView(std::move(onCloseCallback)), _scores(std::move(scores)) {
-    takeOverInput([this](Point) { dismiss(); });
+    closeAtAnyTap();
     open("leaderboardView", [this, latest] { fill(latest); });
 }
 

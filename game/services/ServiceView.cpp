@@ -37,6 +37,15 @@ void ServiceView::takeOverInput(std::function<void(Point)> onTap) {
     stage().onClick.add(_lifetime, tap, INPUT_PRIORITY);
 }
 
+void ServiceView::closeAtAnyTap() {
+    _pageTap.emplace(stage(), [this] { return hasLoaded(); });
+    takeOverInput([this](Point) {
+        if (_pageTap->isMeant()) {
+            dismiss();
+        }
+    });
+}
+
 void ServiceView::release() {
     if (std::exchange(_hasTakenInput, false)) {
         flan::FlAnClick::enabled = true;

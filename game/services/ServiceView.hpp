@@ -13,10 +13,13 @@ protected:
     void open(const std::string& name, Callback setUp);
     /// From now on the screen beneath hears nothing of the pointer. Taps come here instead, in the view's coordinates.
     void takeOverInput(std::function<void(Point)> onTap);
+    /// The same for a page that closes at any tap, which takes only a tap meant for it (`PageTap`).
+    void closeAtAnyTap();
 
     void release() override;
 
 private:
+    std::optional<PageTap> _pageTap;
     bool _hasTakenInput = false;
 };
 

@@ -11,6 +11,7 @@
 #include "tests/support/TempFolder.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace test {
@@ -85,6 +86,11 @@ public:
         host.stage().postPointerDown(pixelOf(at));
         host.stage().postPointerUp(pixelOf(at));
         platform::Ticker::tick(3);
+    }
+
+    /// Until a page that closes at any tap takes one.
+    static void letPageSettle() {
+        platform::Ticker::tick(static_cast<int>(std::lround(PageTap::SETTLING / platform::TICK)));
     }
 
     /// In one move, after which a third of a second passes.

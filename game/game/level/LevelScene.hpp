@@ -16,11 +16,12 @@ struct LevelScene {
 
     /// Holds the rest, from bottom to top as listed, and above them the sparks and the loose bones.
     const std::shared_ptr<gpu::Sprite> shakeLayer;
-    /// The ground, without the walls.
+    /// The field alone.
     flan::FlAnPlayer backgroundPlayer;
     const std::shared_ptr<TargetZones> zones;
-    /// Only the walls and the meadow beyond them, which a zone that reaches past the field passes beneath.
-    flan::FlAnPlayer wallsPlayer;
+    /// What bounds the field: the lane with the barrier at its start, and the walls with the meadow beyond them. A zone
+    /// that reaches past the field passes beneath them.
+    flan::FlAnPlayer edgesPlayer;
     const std::shared_ptr<gpu::Sprite> objects;
     const std::shared_ptr<gpu::Sprite> hintPages;
     const std::shared_ptr<DinoPreview> preview;

@@ -69,6 +69,7 @@ TEST_F(Celebrations, ACaseThatIsClosedEarlyIsNotJolted) {
     enter();
     GameData::unlockFullDino(7);
     open<MuseumBlockOverlay>(7);
+    RunningGame::letPageSettle(); // which is over before the jolt
     game.tap({-200, -600});
     EXPECT_EQ(closes, 1);
     Ticker::tick(37);

@@ -41,6 +41,7 @@ TEST_F(FirstVisit, HoldsThePlayerUntilAHeadIsPlacedAndTheTourIsOver) {
 
     game.tap(PLATE);
     EXPECT_TRUE(game.shows<BoneInfoOverlay>());
+    RunningGame::letPageSettle();
     game.tap(PLATE);
     game.tap(MENU);
     RunningGame::tickUntil([&] { return game.screen() != museum; });

@@ -69,6 +69,7 @@ TEST_F(InformationTest, EachHelpPageClosesAtTheLastOfItsTapsAndNoEarlier) {
         SCOPED_TRACE(each.page);
         events.clear();
         open<HelpPageOverlay>(each.page, note("close"));
+        letPageSettle();
         for (const Point at : each.taps) {
             EXPECT_EQ(events, "");
             tap(at);
@@ -77,6 +78,31 @@ TEST_F(InformationTest, EachHelpPageClosesAtTheLastOfItsTapsAndNoEarlier) {
         EXPECT_FALSE(shows<HelpPageOverlay>());
     }
     EXPECT_TRUE(missingNames(platform::Missing::Path).empty());
+}
+
+TEST_F(InformationTest, APageThatClosesAtAnyTapTakesNoPressBegunBeforeIt) {
+    // Long enough for the archaeologist's card to arrive, whose taps count from then.
+    constexpr int HELD_TICKS = 27;
+    const std::vector<std::pair<std::string, std::function<void()>>> pages{
+        {"help", [this] { open<HelpPageOverlay>(1, note("close")); }},
+        {"piece", [this] { open<BoneInfoOverlay>(1, false, true, note("close")); }},
+        {"archaeologist", [this] { screen()->graphic->add<IDCardOverlay>(false, note("close")); }},
+    };
+    for (const auto& [name, openPage] : pages) {
+        SCOPED_TRACE(name);
+        events.clear();
+        host.stage().postPointerDown(pixelOf(ANYWHERE));
+        Ticker::tick();
+        openPage();
+        Ticker::tick(HELD_TICKS);
+        host.stage().postPointerUp(pixelOf(ANYWHERE));
+        Ticker::tick(HELD_TICKS);
+        EXPECT_EQ(events, "");
+
+        tap(ANYWHERE);
+        tickUntil([this] { return !events.empty(); });
+        EXPECT_EQ(events, "close;");
+    }
 }
 
 TEST_F(InformationTest, TheTourShowsThePlayersOwnSkullsAndBones) {

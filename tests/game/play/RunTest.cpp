@@ -42,25 +42,52 @@ TEST_F(Play, ScoresThenDestroysThenMovesOnAfterAThrow) {
     EXPECT_EQ(level().y(), LevelCamera::BENCH_VIEW);
 }
 
+/// The pixels of the level around a point of the field.
+std::vector<platform::Pixel> drawnAround(GameLevel& level, Point at) {
+    level.zones().update();
+    const std::optional<Bitmap> picture =
+        utils::GpuUtils::copyAsBitmapData(&level, false, 0, true, Rect{at.x - 20, at.y - 20, 40, 40});
+    const auto pixels = picture->pixels();
+    return std::vector(pixels.begin(), pixels.end());
+}
+
 TEST_F(Play, LetsABandPassBeneathTheWallsOfAWideScreen) {
     startRun();
     clearField();
     // What a stage of 960 shows of the field, in its middle and beyond a wall.
-    const auto drawn = [this](double x) {
-        level().zones().update();
-        const std::optional<Bitmap> picture =
-            utils::GpuUtils::copyAsBitmapData(&level(), false, 0, true, Rect{x - 20, -20, 40, 40});
-        const auto pixels = picture->pixels();
-        return std::vector(pixels.begin(), pixels.end());
-    };
-    const auto fieldBefore = drawn(0);
-    const auto meadowBefore = drawn(455);
+    const Point field{0, 0};
+    const Point meadow{455, 0};
+    const auto fieldBefore = drawnAround(level(), field);
+    const auto meadowBefore = drawnAround(level(), meadow);
 
     TargetArea& stream = *level().zones().good;
     stream.setIsRect(true);
     stream.setPosition({0, 0});
-    EXPECT_NE(drawn(0), fieldBefore);
-    EXPECT_EQ(drawn(455), meadowBefore);
+    EXPECT_NE(drawnAround(level(), field), fieldBefore);
+    EXPECT_EQ(drawnAround(level(), meadow), meadowBefore);
+}
+
+TEST_F(Play, LetsAZonePassBeneathTheBarrierAtTheLanesStart) {
+    startRun();
+    clearField();
+    // The field just short of the barrier, the barrier's tape, its fence, and the line where the lane begins.
+    const Point field{0, 450};
+    const std::array barrier{Point{0, 513}, Point{0, 580}, Point{0, 640}};
+    const auto fieldBefore = drawnAround(level(), field);
+    std::vector<std::vector<platform::Pixel>> barrierBefore;
+    for (const Point at : barrier) {
+        barrierBefore.push_back(drawnAround(level(), at));
+    }
+
+    // As low and as large as a placement makes a zone, and then grown to reach into the lane.
+    TargetArea& pit = *level().zones().bad;
+    pit.setEnabled(true);
+    pit.setPosition({0, 399});
+    pit.setSize(300);
+    EXPECT_NE(drawnAround(level(), field), fieldBefore);
+    for (std::size_t i = 0; i < barrier.size(); ++i) {
+        EXPECT_EQ(drawnAround(level(), barrier[i]), barrierBefore[i]) << barrier[i].y;
+    }
 }
 
 TEST_F(Play, PaysARoundsBonusWithItsBannerAndRestocks) {
@@ -215,6 +242,7 @@ TEST_F(Play, EndsInTheMegaDigThatIsWaiting) {
     clearField();
     land(BAD);
     awaitResults();
+    letPageSettle();
     tap({0, 0});
     tickUntil([this] { return screen()->isRunning() && shows<UnusedMegaDigsOverlay>(); });
     EXPECT_NE(dynamic_cast<MegaDigScreen*>(screen()), nullptr);
