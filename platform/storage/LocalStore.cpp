@@ -9,6 +9,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory_resource>
@@ -127,6 +128,11 @@ Reading read(const Path& file, const RecordCheck& check) {
         return {.fault = "it holds no object"};
     }
     amf::Object properties = asProperties(*object);
+    // A sealed member may have no name, but a record's property must have one to be written again.
+    const auto isNameless = [](const amf::Property& property) { return property.name->empty(); };
+    if (std::ranges::any_of(properties.properties, isNameless)) {
+        return {.fault = "it holds a property with no name"};
+    }
     if (check) {
         if (std::optional<std::string> fault = check(properties)) {
             return {.fault = std::move(*fault)};

@@ -105,5 +105,16 @@ TEST_F(Members, ReadsEveryOneOfManyNamesInItsPlace) {
     EXPECT_EQ(*readFile(file), amf::encode(expected)) << "the record is written as its properties, in their order";
 }
 
+// Another program may give a sealed member no name, which no record can be written with again.
+TEST_F(Members, ANamelessMemberMakesTheFileDamaged) {
+    const Bytes nameless{0x0A, 0x23, 0x01, 0x13, 's', 'a', 'v', 'e', 'S', 'l', 'o', 't', 's', 0x01, 0x01, 0x04, 0x01};
+    ASSERT_TRUE(writeFile(file, nameless));
+    Record record(file);
+    EXPECT_TRUE(record.get("saveSlots").isNull());
+    record.set("n", 1);
+    EXPECT_TRUE(record.flush()->outcome());
+    EXPECT_EQ(*readFile(file.string() + ".damaged"), nameless);
+}
+
 } // namespace
 } // namespace platform::storage
