@@ -1,3 +1,4 @@
+#include "platform/core/Background.hpp"
 #include "platform/core/Ticker.hpp"
 #include "platform/services/HouseAdverts.hpp"
 #include "platform/services/LocalGamesService.hpp"
@@ -8,6 +9,8 @@
 #include <gmock/gmock.h>
 
 #include <cerrno>
+#include <future>
+#include <thread>
 
 namespace platform::services {
 namespace {
@@ -69,6 +72,41 @@ TEST(LocalGamesService, AnswersAnUnlockOnceTheDiskHasItOrHasFailedIt) {
     service.unlockAchievement("second");
     Ticker::tick(2);
     EXPECT_THAT(answers, ElementsAre("lost first", "kept second"));
+}
+
+// Outside lockstep, as in the window, a slow disk holds up neither the decoding workers nor a frame.
+TEST(LocalGamesService, LetsNoWorkWaitForASlowDisk) {
+    const test::TempFolder folder;
+    storage::LocalStore::setFolder(folder.path());
+    LocalGamesService service(std::make_shared<NotedViews>());
+    std::vector<std::string> answers;
+    Lifetime owner;
+    service.onUnlockSucceeded.add(owner, [&](const std::string& id) { answers.push_back("kept " + id); });
+    std::promise<void> disk;
+    const std::shared_future<void> diskIsDone = disk.get_future().share();
+    storage::Disk::setFaultSource([diskIsDone] {
+        diskIsDone.wait();
+        return 0;
+    });
+    Background::setLockstep(false);
+
+    service.unlockAchievement("slow");
+    bool decoded = false;
+    Background::run(owner, [] { return 1; }, [&](int /*result*/) { decoded = true; });
+    for (int tick = 0; tick < 600 && !decoded; ++tick) {
+        Ticker::tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(decoded) << "the decode behind the write is answered";
+    EXPECT_TRUE(answers.empty()) << "no answer before the disk has it";
+
+    disk.set_value();
+    for (int tick = 0; tick < 600 && answers.empty(); ++tick) {
+        Ticker::tick();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_THAT(answers, ElementsAre("kept slow"));
+    storage::Disk::setFaultSource({});
 }
 
 TEST(HouseAdverts, RewardOnlyAVideoWatchedToItsEnd) {
