@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# last-save.sh PROGRAM SLOW_SYNC DRIVER, on an X server: however the game ends (its window closed, a hang-up, F6), on a disk
+# last-save.sh PROGRAM AILING_DISK DRIVER, on an X server: however the game ends (its window closed, a hang-up, F6), on a disk
 # whose every sync takes seconds, it keeps the saves locked until the last write is on the disk, ends well, and leaves
-# a whole record and no temporary file behind.
+# a whole record and no temporary file behind. On a full disk it says so at the end, in a box that offers to try again.
 source "$(dirname "$0")/common.sh"
 
 SYNC_MS=${SYNC_MS:-1500}
@@ -63,4 +63,23 @@ kept=$(cat "$saves/saveData.amf")
 ends "$1" "$2" F6
 [[ $(cat "$saves/saveData.amf.wiped") == "$kept" ]] || fail "F6: the copy is not the progress that was wiped"
 [[ $(cat "$saves/saveData.amf") != "$kept" ]] || fail "F6: the progress was not wiped"
+# A disk that is full until the player frees space, once the box has told them.
+rm -rf "$saves"
+full=$work/full
+: >"$full"
+launch Hurlafossil env LD_PRELOAD="$2" FULL_WHILE="$full" "$1" --data-dir "$saves"
+says "Not saved: .*No space left on device"
+wmctrl -c Hurlafossil
+# the_box: prints the window of that title other than the game's own, which may not have gone yet.
+the_box() { xwininfo -root -tree | awk '$2 == "\"Hurlafossil\":" { printf "%d\n", $1 }' | grep -vx "$window" | grep .; }
+box=$(eventually the_box)
+says "hurlafossil: Progress since the last save could not be kept: The disk is full"
+locked || fail "full disk: the saves were let go before the player answered"
+rm "$full"
+xdotool windowfocus --sync "$box" key Return # try again
+status=0
+wait "$program" || status=$?
+program=
+((status == 0)) || fail "full disk: the game ended with status $status"
+[[ -s $saves/saveData.amf ]] || fail "full disk: the record was not kept when tried again"
 kill "$manager"

@@ -92,7 +92,8 @@ TEST(LocalGamesService, LetsNoWorkWaitForASlowDisk) {
 
     service.unlockAchievement("slow");
     bool decoded = false;
-    Background::run(owner, [] { return 1; }, [&](int /*result*/) { decoded = true; });
+    Background::run(
+        owner, [] { return 1; }, [&](int /*result*/) { decoded = true; });
     for (int tick = 0; tick < 600 && !decoded; ++tick) {
         Ticker::tick();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

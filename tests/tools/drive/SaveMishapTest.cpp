@@ -263,9 +263,19 @@ TEST_F(SaveMishap, TheGamePlaysWithAFolderThatCannotBeWritten) {
     // Permissions would not stop a test that runs as root.
     folder.write("file", "");
     Driver driver({.width = 360, .height = 640, .dataFolder = folder.path() / "file/saves", .progress = "early"});
-    EXPECT_TRUE(driver.tickUntil(
-        [] { return stateIs("notice", "Progress cannot be saved. A file stands where the folder should be."); }, 600))
-        << "the player is told, and plays on";
+    const auto isTold = [] {
+        return stateIs("notice", "Progress cannot be saved. A file stands where the folder should be.");
+    };
+    EXPECT_TRUE(driver.tickUntil(isTold, 600)) << "the player is told, and plays on";
+    const long toldAt = platform::Clock::ticks();
+    EXPECT_TRUE(driver.tickUntil([&] { return !isTold(); }, 600));
+
+    // A player who missed the notice, under the page that says it is signing in, is told again at a later failure,
+    // though not more than once a minute.
+    GameData::overallCoins = 11;
+    GameData::save();
+    EXPECT_FALSE(driver.tickUntil(isTold, 60 * platform::TICKS_PER_SECOND - 30 - (platform::Clock::ticks() - toldAt)));
+    EXPECT_TRUE(driver.tickUntil(isTold, 60));
     play(driver);
     EXPECT_EQ(GameData::gamesFinished.value(), 4);
     storage::Disk::finishSyncs();
