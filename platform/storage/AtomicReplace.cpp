@@ -150,8 +150,8 @@ void keepOldContent(const Path& file, const Replacement& replacement, Replaced& 
 
 } // namespace
 
-void setSystemCallFaults(std::function<int()> source) {
-    faults = std::move(source);
+void setSystemCallFaults(std::function<int()> faultSource) {
+    faults = std::move(faultSource);
 }
 
 Replaced replaceFile(const Replacement& replacement) {

@@ -23,7 +23,7 @@ struct Failure {
 
 /// Asked before each system call, on whichever thread makes it; an answer other than 0 is the error number with
 /// which that call fails, and what it raises comes out of the step. This is how tests break the disk.
-void setSystemCallFaults(std::function<int()> faults);
+void setSystemCallFaults(std::function<int()> faultSource);
 
 struct Replacement {
     /// The file's own name. A symbolic link there is written through: its target takes the new content.

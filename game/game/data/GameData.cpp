@@ -223,7 +223,7 @@ bool GameData::isMoreProgress(const std::string& record, const amf::Object& kept
         const std::optional<Bytes> bytes = save::LocalStoreSaveMethod::slotIn(properties, PROGRESS_SLOT);
         return bytes ? measureSaveRecord(*bytes).value_or(ProgressSize{}) : ProgressSize{};
     };
-    return progressIn(kept) > progressIn(now);
+    return progressIn(now) < progressIn(kept);
 }
 
 void GameData::freshStart() {

@@ -5,6 +5,8 @@
 
 #include "game/Prelude.hpp"
 
+#include <tuple>
+
 namespace com::marrowjet::haf {
 
 /// From `GameData` and the volumes of the sound-effect and music tracks.
@@ -22,7 +24,9 @@ struct ProgressSize {
     int gamesFinished = 0;
     int coins = 0;
 
-    auto operator<=>(const ProgressSize&) const = default;
+    [[nodiscard]] bool operator<(const ProgressSize& other) const {
+        return std::tie(pieces, gamesFinished, coins) < std::tie(other.pieces, other.gamesFinished, other.coins);
+    }
 };
 
 /// Of a record, without reading it into `GameData`. None for a damaged one.
