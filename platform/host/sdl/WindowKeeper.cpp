@@ -12,7 +12,7 @@ namespace {
 constexpr Milliseconds RESIZE_PAUSE{300};
 /// Room for the title bar until the window manager tells of its frame, once the window is shown.
 constexpr double TITLE_BAR = 48;
-/// A window manager that has not answered a request for full screen by then has turned it down.
+/// A window manager that has not answered a request for full screen by then will not: it may even have gone.
 constexpr Milliseconds ANSWER_TIME{1000};
 constexpr int MIN_SIDE = 180;
 
@@ -60,6 +60,9 @@ void WindowKeeper::follow() {
         _isFullscreen = _stage.isFullscreen;
         _askedAt = Clock::wall();
         _manager.setFullscreen(_isFullscreen);
+    }
+    if (_askedAt) {
+        awaitAnswer();
     }
 }
 
@@ -161,6 +164,13 @@ void WindowKeeper::readDisplay() {
     if (float dots = 0; SDL_GetDisplayDPI(display, &dots, nullptr, nullptr) == 0 && dots > 0) {
         _stage.dotsPerInch = dots;
     }
+}
+
+void WindowKeeper::awaitAnswer() {
+    if (_isFullscreen && Clock::wall() - *_askedAt > ANSWER_TIME && !_manager.state().isFullscreen) {
+        _manager.coverDisplay();
+    }
+    readState();
 }
 
 void WindowKeeper::readState() {

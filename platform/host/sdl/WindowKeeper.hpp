@@ -37,6 +37,8 @@ private:
     void applyBounds();
     void offerResize();
     void readDisplay();
+    /// A window manager tells of full screen by events, which one that has gone never sends.
+    void awaitAnswer();
     void readState();
     void reportSize();
     [[nodiscard]] bool isImposed() const { return _state.isFullscreen || _state.isMaximised; }

@@ -1,12 +1,12 @@
 #include "platform/host/sdl/WindowManager.hpp"
 
+#include "platform/host/sdl/X11Properties.hpp"
+
 #include <SDL_syswm.h>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <algorithm>
 #include <optional>
-#include <span>
 #include <vector>
 
 namespace platform::host {
@@ -16,37 +16,26 @@ namespace {
 constexpr long STATE_REMOVE = 0;
 constexpr long STATE_ADD = 1;
 constexpr long FROM_APPLICATION = 1;
-constexpr long LONGEST_ATOM_LIST = 1024;
 
-std::vector<Atom> atomList(Display* display, ::Window window, Atom property) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    const int status = XGetWindowProperty(display, window, property, 0, LONGEST_ATOM_LIST, False, XA_ATOM, &type,
-                                          &format, &count, &remaining, &data);
-    std::vector<Atom> atoms;
-    if (status == Success && type == XA_ATOM && format == 32 && data != nullptr) {
-        const std::span listed(reinterpret_cast<const Atom*>(data), count);
-        atoms.assign(listed.begin(), listed.end());
-    }
-    if (data != nullptr) {
-        XFree(data);
-    }
-    return atoms;
+bool contains(const std::vector<Atom>& atoms, Atom atom) {
+    return std::ranges::find(atoms, atom) != atoms.end();
 }
 
 } // namespace
 
-/// An X desktop whose window manager takes requests for full screen.
+/// An X desktop, with or without a window manager.
 struct WindowManager::Desktop {
     Display* display;
     ::Window window;
+    Atom supported;
     Atom state;
     Atom fullscreen;
     Atom maximisedAcross;
     Atom maximisedDown;
+    /// The window manager, by its own window, that let a request for full screen go unanswered.
+    ::Window unanswering = None;
+    /// Where the window was before it covered the display itself.
+    std::optional<XWindowAttributes> uncovered;
 
     static std::optional<Desktop> of(SDL_Window* sdlWindow) {
         SDL_SysWMinfo info;
@@ -55,24 +44,28 @@ struct WindowManager::Desktop {
             return std::nullopt;
         }
         Display* const display = info.info.x11.display;
-        const Desktop desktop{display,
-                              info.info.x11.window,
-                              XInternAtom(display, "_NET_WM_STATE", False),
-                              XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False),
-                              XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False),
-                              XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False)};
-        const std::vector<Atom> supported =
-            atomList(display, DefaultRootWindow(display), XInternAtom(display, "_NET_SUPPORTED", False));
-        if (std::ranges::find(supported, desktop.fullscreen) == supported.end()) {
-            return std::nullopt;
-        }
-        return desktop;
+        return Desktop{display,
+                       info.info.x11.window,
+                       XInternAtom(display, "_NET_SUPPORTED", False),
+                       XInternAtom(display, "_NET_WM_STATE", False),
+                       XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False),
+                       XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False),
+                       XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False)};
     }
 
+    [[nodiscard]] bool isManaged() const { return x11::runningWindowManager(display).has_value(); }
+
+    /// A window manager runs that says it takes requests for full screen, and has not let one go unanswered.
+    [[nodiscard]] bool takesFullscreen() const {
+        const std::optional<::Window> manager = x11::runningWindowManager(display);
+        return manager && *manager != unanswering &&
+               contains(x11::atomList(display, DefaultRootWindow(display), supported), fullscreen);
+    }
+
+    /// What the window manager has made of the window. Without one, what it set last stays behind.
     [[nodiscard]] State read() const {
-        const std::vector<Atom> atoms = atomList(display, window, state);
-        const auto has = [&atoms](Atom atom) { return std::ranges::find(atoms, atom) != atoms.end(); };
-        return {has(fullscreen), has(maximisedAcross) && has(maximisedDown)};
+        const std::vector<Atom> atoms = x11::atomList(display, window, state);
+        return {contains(atoms, fullscreen), contains(atoms, maximisedAcross) && contains(atoms, maximisedDown)};
     }
 
     void ask(bool isFullscreen) const {
@@ -88,6 +81,28 @@ struct WindowManager::Desktop {
                    &event);
         XFlush(display);
     }
+
+    /// Straight through Xlib: SDL would take off the frame of a window manager that has gone.
+    void cover(const SDL_Rect& area) {
+        XWindowAttributes before{};
+        if (uncovered || XGetWindowAttributes(display, window, &before) == 0) {
+            return;
+        }
+        uncovered = before;
+        ::Window child = None;
+        XTranslateCoordinates(display, window, before.root, 0, 0, &uncovered->x, &uncovered->y, &child);
+        XMoveResizeWindow(display, window, area.x, area.y, area.w, area.h);
+        XRaiseWindow(display, window);
+        XFlush(display);
+    }
+
+    void uncover() {
+        if (uncovered) {
+            XMoveResizeWindow(display, window, uncovered->x, uncovered->y, uncovered->width, uncovered->height);
+            XFlush(display);
+            uncovered.reset();
+        }
+    }
 };
 
 WindowManager::WindowManager(SDL_Window* window) : _window(window) {
@@ -99,19 +114,40 @@ WindowManager::WindowManager(SDL_Window* window) : _window(window) {
 WindowManager::~WindowManager() = default;
 
 WindowManager::State WindowManager::state() const {
-    if (_desktop) {
-        return _desktop->read();
+    const bool isMaximisedBySdl = (SDL_GetWindowFlags(_window) & SDL_WINDOW_MAXIMIZED) != 0;
+    if (!_desktop) {
+        return {(SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0, isMaximisedBySdl};
     }
-    const Uint32 flags = SDL_GetWindowFlags(_window);
-    return {(flags & SDL_WINDOW_FULLSCREEN) != 0, (flags & SDL_WINDOW_MAXIMIZED) != 0};
+    const bool isCovering = _desktop->uncovered.has_value();
+    if (!_desktop->isManaged()) {
+        return {isCovering, isMaximisedBySdl};
+    }
+    const State managed = _desktop->read();
+    return {managed.isFullscreen || isCovering, managed.isMaximised};
 }
 
 void WindowManager::setFullscreen(bool fullscreen) {
-    if (_desktop) {
-        _desktop->ask(fullscreen);
-    } else {
+    if (!_desktop) {
         SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    } else if (!fullscreen) {
+        _desktop->uncover();
+        if (_desktop->isManaged()) {
+            _desktop->ask(false);
+        }
+    } else if (_desktop->takesFullscreen()) {
+        _desktop->ask(true);
+    } else {
+        coverDisplay();
     }
+}
+
+void WindowManager::coverDisplay() {
+    SDL_Rect area{};
+    if (!_desktop || SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(_window), &area) != 0) {
+        return;
+    }
+    _desktop->unanswering = x11::runningWindowManager(_desktop->display).value_or(None);
+    _desktop->cover(area);
 }
 
 } // namespace platform::host

@@ -10,7 +10,9 @@ namespace platform::host {
 ///
 /// SDL keeps its own idea of full screen, which a window manager's full screen (from its menu, a key of its own or
 /// another program) never reaches. Where the window manager can be asked directly, this asks and reads it there,
-/// so that full screen means one thing whoever asked for it. Elsewhere it goes through SDL.
+/// so that full screen means one thing whoever asked for it. Whether one runs is asked again each time, as it may
+/// come or go meanwhile. On an X desktop without one, SDL's full screen would change nothing but SDL's idea, so the
+/// window covers the display itself. Elsewhere it goes through SDL.
 class WindowManager {
 public:
     struct State {
@@ -26,6 +28,9 @@ public:
     [[nodiscard]] State state() const;
     /// Asks for full screen on the window's display, or for the window as it was before. It follows later.
     void setFullscreen(bool fullscreen);
+    /// For a request for full screen that the window manager has let go unanswered: the window covers the display
+    /// itself, and asks that window manager no more.
+    void coverDisplay();
 
 private:
     struct Desktop;
