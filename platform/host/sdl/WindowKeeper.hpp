@@ -34,6 +34,9 @@ private:
 
     void show();
     void learnFrame();
+    /// Whether the window is as it was last asked to be: the window manager may have put its content there, or its
+    /// frame.
+    [[nodiscard]] bool isWhereAsked() const;
     void applyBounds();
     void offerResize();
     void readDisplay();
@@ -53,11 +56,16 @@ private:
     bool _isFrameKnown = false;
     /// What the game asked for before the window was first shown, to fit again once the frame is known.
     Rect _wanted;
+    /// The bounds as the window last took them, from the game or from the desktop.
     Rect _applied;
+    /// Where the window was last asked to be, so that a move by the player tells from one by the game.
+    Rect _asked;
     /// When the size last changed, until the game has been asked about it.
     std::optional<Milliseconds> _resizedAt;
     /// The size that the game last turned down. A window manager that insists on it has the last word.
     Point _refusedSize;
+    /// The player has resized the window, which the frame's arrival then leaves as it is.
+    bool _isResizedByPlayer = false;
     double _refreshRate = 0;
     bool _isShown = false;
     /// Full screen as last asked of the window manager, and when, until it has answered.
