@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # manager-comes-and-goes.sh PROGRAM SILENT_WINDOW_MANAGER, on an X server with room for the window: a window moved
-# before a window manager frames it keeps its place, fitted into the usable area; F11 gives full screen and takes it
-# back once the window manager has been killed, though the root still says that it supports full screen, and also
-# under a window manager that says so and answers nothing.
+# before a window manager frames it keeps its place, fitted into the usable area; once the window manager has been
+# killed, though the root still says that it supports full screen, F11 takes back the full screen that it left and
+# gives full screen again; and so does F11 under a window manager that says so and answers nothing.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/windows.sh"
 
@@ -37,7 +37,12 @@ eventually kept_place "${MOVED_TO% *}" "$size_before"
 sleep 1
 kept_place "${MOVED_TO% *}" "$size_before" || fail "The moved window went elsewhere: $(geometry "$window")"
 
-# Killed, the window manager leaves the root's properties behind.
+# Killed while it keeps the window full screen, the window manager leaves the root's properties and the window's
+# state behind.
+windowed=$(geometry "$window")
+xdotool windowactivate --sync "$window"
+xdotool key F11
+eventually is_screen_sized
 kill -KILL "$manager"
 wait "$manager" 2>/dev/null || true
 manager=
@@ -47,7 +52,8 @@ fi
 [[ $(xprop -root _NET_SUPPORTING_WM_CHECK) == *"window id"* ]] || fail "No stale check window on the root"
 # The focus went with the frame.
 xdotool windowfocus --sync "$window"
-windowed=$(geometry "$window")
+xdotool key F11
+eventually is_back
 toggled "F11 without a window manager" 'xdotool key F11' 'xdotool key F11'
 
 "$2" >"$work/silent" &

@@ -67,7 +67,7 @@ void WindowKeeper::follow() {
     if (_stage.isFullscreen != _isFullscreen) {
         _isFullscreen = _stage.isFullscreen;
         _askedAt = Clock::wall();
-        _manager.setFullscreen(_isFullscreen);
+        _manager.setFullscreen(_isFullscreen, _applied);
     }
     if (_askedAt) {
         awaitAnswer();
@@ -189,17 +189,20 @@ void WindowKeeper::readDisplay() {
 }
 
 void WindowKeeper::awaitAnswer() {
-    if (_isFullscreen && Clock::wall() - *_askedAt > ANSWER_TIME && !_manager.state().isFullscreen) {
-        _manager.coverDisplay();
+    // Only here is a request given up, so that full screen is never given up without the window covering the
+    // display instead.
+    if (Clock::wall() - *_askedAt > ANSWER_TIME) {
+        if (_isFullscreen && !_manager.state().isFullscreen) {
+            _manager.coverDisplay();
+        }
+        _askedAt.reset();
     }
     readState();
 }
 
 void WindowKeeper::readState() {
     _state = _manager.state();
-    const bool isAnswered =
-        !_askedAt || _state.isFullscreen == _isFullscreen || Clock::wall() - *_askedAt > ANSWER_TIME;
-    if (isAnswered) {
+    if (!_askedAt || _state.isFullscreen == _isFullscreen) {
         _askedAt.reset();
         _isFullscreen = _stage.isFullscreen = _state.isFullscreen;
     }

@@ -42,6 +42,7 @@ private:
     void readDisplay();
     /// A window manager tells of full screen by events, which one that has gone never sends.
     void awaitAnswer();
+    /// Takes what the window manager has made of the window, and of full screen too unless a request awaits an answer.
     void readState();
     void reportSize();
     [[nodiscard]] bool isImposed() const { return _state.isFullscreen || _state.isMaximised; }

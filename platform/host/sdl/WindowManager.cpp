@@ -6,6 +6,7 @@
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,10 @@ bool contains(const std::vector<Atom>& atoms, Atom atom) {
     return std::ranges::find(atoms, atom) != atoms.end();
 }
 
+int whole(double value) {
+    return static_cast<int>(std::lround(value));
+}
+
 } // namespace
 
 /// An X desktop, with or without a window manager.
@@ -34,8 +39,8 @@ struct WindowManager::Desktop {
     Atom maximisedDown;
     /// The window manager, by its own window, that let a request for full screen go unanswered.
     ::Window unanswering = None;
-    /// Where the window was before it covered the display itself.
-    std::optional<XWindowAttributes> uncovered;
+    /// The window covers the display by itself.
+    bool isCovering = false;
 
     static std::optional<Desktop> of(SDL_Window* sdlWindow) {
         SDL_SysWMinfo info;
@@ -62,7 +67,7 @@ struct WindowManager::Desktop {
                contains(x11::atomList(display, DefaultRootWindow(display), supported), fullscreen);
     }
 
-    /// What the window manager has made of the window. Without one, what it set last stays behind.
+    /// What the window manager has made of the window. One that has gone leaves what it made last behind.
     [[nodiscard]] State read() const {
         const std::vector<Atom> atoms = x11::atomList(display, window, state);
         return {contains(atoms, fullscreen), contains(atoms, maximisedAcross) && contains(atoms, maximisedDown)};
@@ -82,27 +87,23 @@ struct WindowManager::Desktop {
         XFlush(display);
     }
 
-    /// Straight through Xlib: SDL would take off the frame of a window manager that has gone.
+    /// Straight through Xlib: SDL would still move the window by the frame of a window manager that has gone.
     void cover(const SDL_Rect& area) {
-        XWindowAttributes before{};
-        if (uncovered || XGetWindowAttributes(display, window, &before) == 0) {
-            return;
-        }
-        uncovered = before;
-        ::Window child = None;
-        XTranslateCoordinates(display, window, before.root, 0, 0, &uncovered->x, &uncovered->y, &child);
+        isCovering = true;
         XMoveResizeWindow(display, window, area.x, area.y, area.w, area.h);
         XRaiseWindow(display, window);
         XFlush(display);
     }
 
-    void uncover() {
-        if (uncovered) {
-            XMoveResizeWindow(display, window, uncovered->x, uncovered->y, uncovered->width, uncovered->height);
-            XFlush(display);
-            uncovered.reset();
-        }
+    void putBack(const Rect& bounds) {
+        isCovering = false;
+        XMoveResizeWindow(display, window, whole(bounds.x), whole(bounds.y), whole(bounds.width), whole(bounds.height));
+        XFlush(display);
     }
+
+    /// With no window manager to tell, the window drops the state that the last one left on it, lest the next take it
+    /// up again.
+    void forgetLeftState() const { XDeleteProperty(display, window, state); }
 };
 
 WindowManager::WindowManager(SDL_Window* window) : _window(window) {
@@ -114,36 +115,41 @@ WindowManager::WindowManager(SDL_Window* window) : _window(window) {
 WindowManager::~WindowManager() = default;
 
 WindowManager::State WindowManager::state() const {
-    const bool isMaximisedBySdl = (SDL_GetWindowFlags(_window) & SDL_WINDOW_MAXIMIZED) != 0;
     if (!_desktop) {
-        return {(SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0, isMaximisedBySdl};
+        const Uint32 flags = SDL_GetWindowFlags(_window);
+        return {(flags & SDL_WINDOW_FULLSCREEN) != 0, (flags & SDL_WINDOW_MAXIMIZED) != 0};
     }
-    const bool isCovering = _desktop->uncovered.has_value();
+    const State made = _desktop->read();
     if (!_desktop->isManaged()) {
-        return {isCovering, isMaximisedBySdl};
+        // Nothing keeps the window maximised now, but what covers the display still does.
+        return {_desktop->isCovering || made.isFullscreen, false};
     }
-    const State managed = _desktop->read();
-    return {managed.isFullscreen || isCovering, managed.isMaximised};
+    return {_desktop->isCovering || made.isFullscreen, made.isMaximised};
 }
 
-void WindowManager::setFullscreen(bool fullscreen) {
+void WindowManager::setFullscreen(bool fullscreen, const Rect& windowed) {
     if (!_desktop) {
         SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    } else if (!fullscreen) {
-        _desktop->uncover();
-        if (_desktop->isManaged()) {
-            _desktop->ask(false);
+    } else if (fullscreen) {
+        if (_desktop->takesFullscreen()) {
+            _desktop->ask(true);
+        } else {
+            coverDisplay();
         }
-    } else if (_desktop->takesFullscreen()) {
-        _desktop->ask(true);
-    } else {
-        coverDisplay();
+    } else if (_desktop->isManaged()) {
+        if (_desktop->isCovering) {
+            _desktop->putBack(windowed);
+        }
+        _desktop->ask(false);
+    } else if (state().isFullscreen) {
+        _desktop->forgetLeftState();
+        _desktop->putBack(windowed);
     }
 }
 
 void WindowManager::coverDisplay() {
     SDL_Rect area{};
-    if (!_desktop || SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(_window), &area) != 0) {
+    if (!_desktop || _desktop->isCovering || SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(_window), &area) != 0) {
         return;
     }
     _desktop->unanswering = x11::runningWindowManager(_desktop->display).value_or(None);
