@@ -1,9 +1,9 @@
 #include "game/Launch.hpp"
+#include "game/audio/SoundDevice.hpp"
 #include "platform/host/Application.hpp"
 #include "platform/host/CommandLine.hpp"
 #include "platform/host/MessageBox.hpp"
 #include "platform/host/WindowHost.hpp"
-#include "platform/sound/Mixer.hpp"
 #include "platform/storage/Address.hpp"
 #include "platform/storage/FolderLock.hpp"
 #include "platform/storage/LocalStore.hpp"
@@ -20,22 +20,7 @@ using namespace platform;
 constexpr int WINDOW_WIDTH = 720;
 constexpr int WINDOW_HEIGHT = 1280;
 
-/// Without a sound device the game runs silently. The device is let go while the window is inactive, since it would
-/// wake the process a hundred times a second for silence.
-class SoundDevice {
-public:
-    explicit SoundDevice(host::Stage& stage) {
-        sound::Mixer::openDevice();
-        stage.onDeactivate.add(_lifetime, [] { sound::Mixer::closeDevice(); });
-        stage.onActivate.add(_lifetime, [] { sound::Mixer::openDevice(); });
-    }
-    SoundDevice(const SoundDevice&) = delete;
-    SoundDevice& operator=(const SoundDevice&) = delete;
-    ~SoundDevice() { sound::Mixer::closeDevice(); }
-
-private:
-    Lifetime _lifetime;
-};
+using com::marrowjet::haf::SoundDevice;
 
 /// Why the game will not start. Like any other failure, it is told in a message box as well, since a game started from
 /// a menu has no terminal.

@@ -23,30 +23,18 @@ public:
     }
 
     bool openDevice() {
+        _isWanted = true;
         if (_device) {
             return true;
         }
         if (_isMissing && !_system->takeNewDevice()) {
             return false;
         }
-        // From the start: a new device may have come with a sound server that was not there before.
-        _system.reset();
-        auto system = SoundSystem::start();
-        if (!system) {
-            return goSilent(system.error().message, nullptr);
-        }
-        auto device = Device::open([this](std::span<float> output) { mix(output, Pace::Device); });
-        if (!device) {
-            return goSilent(device.error().message, std::move(*system));
-        }
-        _system = std::move(*system);
-        _device = std::move(*device);
-        _isMissing = false;
-        _isSilenceTold = false;
-        return true;
+        return takeDevice();
     }
 
     void closeDevice() {
+        _isWanted = false;
         _device.reset();
         if (!_isMissing) {
             _system.reset();
@@ -94,12 +82,34 @@ private:
             _device.reset();
             goSilent("the device is gone", std::move(_system));
         }
+        // While the game wants to be heard, a device that comes is taken now rather than at the next openDevice.
+        if (!_device && _isWanted && _isMissing && _system->takeNewDevice()) {
+            takeDevice();
+        }
         if (!_device) {
             followGameClock();
         }
         while (const PlaybackHandle ended = takeFinished()) {
             ended->onEnd.dispatch();
         }
+    }
+
+    bool takeDevice() {
+        // From the start: a new device may have come with a sound server that was not there before.
+        _system.reset();
+        auto system = SoundSystem::start();
+        if (!system) {
+            return goSilent(system.error().message, nullptr);
+        }
+        auto device = Device::open([this](std::span<float> output) { mix(output, Pace::Device); });
+        if (!device) {
+            return goSilent(device.error().message, std::move(*system));
+        }
+        _system = std::move(*system);
+        _device = std::move(*device);
+        _isMissing = false;
+        _isSilenceTold = false;
+        return true;
     }
 
     void followGameClock() {
@@ -160,6 +170,8 @@ private:
     std::vector<Channel> _channels;
     Limiter _limiter;
     Lifetime _lifetime;
+    /// Between openDevice and closeDevice: the game wants to be heard.
+    bool _isWanted = false;
     bool _isMissing = false;
     bool _isSilenceTold = false;
     // Last, so that the device's thread has ended before the rest goes, and the device before its system.

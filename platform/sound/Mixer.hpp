@@ -22,12 +22,12 @@ public:
     static constexpr std::size_t MAX_PLAYBACKS = 64;
 
     /// Opens the default sound device. False when there is none: the game then runs silently, and says so in one
-    /// line. Once none was found, none is looked for until the system tells of a new device; one that goes away while
-    /// open counts as missing as well.
+    /// line. Once none was found, none is looked for until the system tells of a new device, which the next tick then
+    /// takes; one that goes away while open counts as missing as well.
     static bool openDevice();
 
-    /// Hands the sounds back to the game clock, and remembers whether the device was missing. Call it before the host
-    /// shuts down.
+    /// Hands the sounds back to the game clock, and remembers whether the device was missing. A device that comes
+    /// afterwards waits for the next openDevice. Call it before the host shuts down.
     static void closeDevice();
 
     /// Null for a null sound, or when `MAX_PLAYBACKS` are playing already.

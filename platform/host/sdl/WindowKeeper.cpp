@@ -12,7 +12,7 @@ namespace {
 constexpr Milliseconds RESIZE_PAUSE{300};
 /// Room for the title bar until the window manager tells of its frame, once the window is shown.
 constexpr double TITLE_BAR = 48;
-/// A window manager that has not answered a request for full screen by then has turned it down.
+/// A window manager that has not answered a request for full screen by then will not: it may even have gone.
 constexpr Milliseconds ANSWER_TIME{1000};
 constexpr int MIN_SIDE = 180;
 
@@ -37,12 +37,20 @@ Rect fittedInto(const Rect& wanted, const Rect& area) {
     return Rect::centred(size.width, size.height).translated(area.centre());
 }
 
+/// As large as `bounds` or as fits into `area`, moved as little as it takes to lie inside.
+Rect keptInside(const Rect& bounds, const Rect& area) {
+    Rect kept = shrunkToFit(bounds, area);
+    kept.x = std::max(area.x, std::min(kept.x, area.right() - kept.width));
+    kept.y = std::max(area.y, std::min(kept.y, area.bottom() - kept.height));
+    return kept;
+}
+
 } // namespace
 
 WindowKeeper::WindowKeeper(SDL_Window* window, Stage& stage)
     : _window(window), _stage(stage), _manager(window), _frame{0, TITLE_BAR, 0, 0} {
     SDL_SetWindowMinimumSize(_window, MIN_SIDE, MIN_SIDE);
-    _stage.window.emplace().bounds = _applied = actualBounds();
+    _stage.window.emplace().bounds = _applied = _asked = actualBounds();
     readDisplay();
 }
 
@@ -59,7 +67,10 @@ void WindowKeeper::follow() {
     if (_stage.isFullscreen != _isFullscreen) {
         _isFullscreen = _stage.isFullscreen;
         _askedAt = Clock::wall();
-        _manager.setFullscreen(_isFullscreen);
+        _manager.setFullscreen(_isFullscreen, _applied);
+    }
+    if (_askedAt) {
+        awaitAnswer();
     }
 }
 
@@ -120,8 +131,21 @@ void WindowKeeper::learnFrame() {
     }
     _isFrameKnown = true;
     _frame = {1.0 * left, 1.0 * top, 1.0 * right, 1.0 * bottom};
-    _stage.window->bounds = fittedInto(_wanted, usableArea());
+    if (isImposed()) {
+        return; // it goes back to its bounds when it leaves full screen or the maximised state
+    }
+    // Where the window was placed without knowing the frame, it now has the room that the frame leaves. Where the
+    // player has moved or resized it by then, that is where it stays.
+    _stage.window->bounds = _isResizedByPlayer || !isWhereAsked() ? keptInside(actualBounds(), usableArea())
+                                                                  : fittedInto(_wanted, usableArea());
     applyBounds();
+}
+
+bool WindowKeeper::isWhereAsked() const {
+    const Rect actual = actualBounds();
+    const Point moved = actual.topLeft() - _asked.topLeft();
+    const bool isInPlace = moved == Point{} || moved == Point{_frame.left, _frame.top};
+    return isInPlace && sizeOf(actual) == sizeOf(_asked);
 }
 
 void WindowKeeper::applyBounds() {
@@ -130,7 +154,7 @@ void WindowKeeper::applyBounds() {
     if (bounds.topLeft() != _applied.topLeft()) {
         SDL_SetWindowPosition(_window, whole(bounds.x), whole(bounds.y));
     }
-    _stage.window->bounds = _applied = bounds;
+    _stage.window->bounds = _applied = _asked = bounds;
 }
 
 void WindowKeeper::offerResize() {
@@ -143,6 +167,7 @@ void WindowKeeper::offerResize() {
     if (sizeOf(event.after) == sizeOf(event.before) || sizeOf(event.after) == _refusedSize) {
         return;
     }
+    _isResizedByPlayer = true;
     _stage.window->bounds = event.before;
     _stage.window->onResizing.dispatch(event);
     if (event.isDefaultPrevented) {
@@ -163,11 +188,21 @@ void WindowKeeper::readDisplay() {
     }
 }
 
+void WindowKeeper::awaitAnswer() {
+    // Only here is a request given up, so that full screen is never given up without the window covering the
+    // display instead.
+    if (Clock::wall() - *_askedAt > ANSWER_TIME) {
+        if (_isFullscreen && !_manager.state().isFullscreen) {
+            _manager.coverDisplay();
+        }
+        _askedAt.reset();
+    }
+    readState();
+}
+
 void WindowKeeper::readState() {
     _state = _manager.state();
-    const bool isAnswered =
-        !_askedAt || _state.isFullscreen == _isFullscreen || Clock::wall() - *_askedAt > ANSWER_TIME;
-    if (isAnswered) {
+    if (!_askedAt || _state.isFullscreen == _isFullscreen) {
         _askedAt.reset();
         _isFullscreen = _stage.isFullscreen = _state.isFullscreen;
     }

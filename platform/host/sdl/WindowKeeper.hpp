@@ -34,9 +34,15 @@ private:
 
     void show();
     void learnFrame();
+    /// Whether the window is as it was last asked to be: the window manager may have put its content there, or its
+    /// frame.
+    [[nodiscard]] bool isWhereAsked() const;
     void applyBounds();
     void offerResize();
     void readDisplay();
+    /// A window manager tells of full screen by events, which one that has gone never sends.
+    void awaitAnswer();
+    /// Takes what the window manager has made of the window, and of full screen too unless a request awaits an answer.
     void readState();
     void reportSize();
     [[nodiscard]] bool isImposed() const { return _state.isFullscreen || _state.isMaximised; }
@@ -51,11 +57,16 @@ private:
     bool _isFrameKnown = false;
     /// What the game asked for before the window was first shown, to fit again once the frame is known.
     Rect _wanted;
+    /// The bounds as the window last took them, from the game or from the desktop.
     Rect _applied;
+    /// Where the window was last asked to be, so that a move by the player tells from one by the game.
+    Rect _asked;
     /// When the size last changed, until the game has been asked about it.
     std::optional<Milliseconds> _resizedAt;
     /// The size that the game last turned down. A window manager that insists on it has the last word.
     Point _refusedSize;
+    /// The player has resized the window, which the frame's arrival then leaves as it is.
+    bool _isResizedByPlayer = false;
     double _refreshRate = 0;
     bool _isShown = false;
     /// Full screen as last asked of the window manager, and when, until it has answered.

@@ -1,12 +1,13 @@
 #include "platform/host/sdl/WindowManager.hpp"
 
+#include "platform/host/sdl/X11Properties.hpp"
+
 #include <SDL_syswm.h>
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
-#include <span>
 #include <vector>
 
 namespace platform::host {
@@ -16,37 +17,30 @@ namespace {
 constexpr long STATE_REMOVE = 0;
 constexpr long STATE_ADD = 1;
 constexpr long FROM_APPLICATION = 1;
-constexpr long LONGEST_ATOM_LIST = 1024;
 
-std::vector<Atom> atomList(Display* display, ::Window window, Atom property) {
-    Atom type = None;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    const int status = XGetWindowProperty(display, window, property, 0, LONGEST_ATOM_LIST, False, XA_ATOM, &type,
-                                          &format, &count, &remaining, &data);
-    std::vector<Atom> atoms;
-    if (status == Success && type == XA_ATOM && format == 32 && data != nullptr) {
-        const std::span listed(reinterpret_cast<const Atom*>(data), count);
-        atoms.assign(listed.begin(), listed.end());
-    }
-    if (data != nullptr) {
-        XFree(data);
-    }
-    return atoms;
+bool contains(const std::vector<Atom>& atoms, Atom atom) {
+    return std::ranges::find(atoms, atom) != atoms.end();
+}
+
+int whole(double value) {
+    return static_cast<int>(std::lround(value));
 }
 
 } // namespace
 
-/// An X desktop whose window manager takes requests for full screen.
+/// An X desktop, with or without a window manager.
 struct WindowManager::Desktop {
     Display* display;
     ::Window window;
+    Atom supported;
     Atom state;
     Atom fullscreen;
     Atom maximisedAcross;
     Atom maximisedDown;
+    /// The window manager, by its own window, that let a request for full screen go unanswered.
+    ::Window unanswering = None;
+    /// The window covers the display by itself.
+    bool isCovering = false;
 
     static std::optional<Desktop> of(SDL_Window* sdlWindow) {
         SDL_SysWMinfo info;
@@ -55,24 +49,28 @@ struct WindowManager::Desktop {
             return std::nullopt;
         }
         Display* const display = info.info.x11.display;
-        const Desktop desktop{display,
-                              info.info.x11.window,
-                              XInternAtom(display, "_NET_WM_STATE", False),
-                              XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False),
-                              XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False),
-                              XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False)};
-        const std::vector<Atom> supported =
-            atomList(display, DefaultRootWindow(display), XInternAtom(display, "_NET_SUPPORTED", False));
-        if (std::ranges::find(supported, desktop.fullscreen) == supported.end()) {
-            return std::nullopt;
-        }
-        return desktop;
+        return Desktop{display,
+                       info.info.x11.window,
+                       XInternAtom(display, "_NET_SUPPORTED", False),
+                       XInternAtom(display, "_NET_WM_STATE", False),
+                       XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False),
+                       XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False),
+                       XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False)};
     }
 
+    [[nodiscard]] bool isManaged() const { return x11::runningWindowManager(display).has_value(); }
+
+    /// A window manager runs that says it takes requests for full screen, and has not let one go unanswered.
+    [[nodiscard]] bool takesFullscreen() const {
+        const std::optional<::Window> manager = x11::runningWindowManager(display);
+        return manager && *manager != unanswering &&
+               contains(x11::atomList(display, DefaultRootWindow(display), supported), fullscreen);
+    }
+
+    /// What the window manager has made of the window. One that has gone leaves what it made last behind.
     [[nodiscard]] State read() const {
-        const std::vector<Atom> atoms = atomList(display, window, state);
-        const auto has = [&atoms](Atom atom) { return std::ranges::find(atoms, atom) != atoms.end(); };
-        return {has(fullscreen), has(maximisedAcross) && has(maximisedDown)};
+        const std::vector<Atom> atoms = x11::atomList(display, window, state);
+        return {contains(atoms, fullscreen), contains(atoms, maximisedAcross) && contains(atoms, maximisedDown)};
     }
 
     void ask(bool isFullscreen) const {
@@ -88,6 +86,24 @@ struct WindowManager::Desktop {
                    &event);
         XFlush(display);
     }
+
+    /// Straight through Xlib: SDL would still move the window by the frame of a window manager that has gone.
+    void cover(const SDL_Rect& area) {
+        isCovering = true;
+        XMoveResizeWindow(display, window, area.x, area.y, area.w, area.h);
+        XRaiseWindow(display, window);
+        XFlush(display);
+    }
+
+    void putBack(const Rect& bounds) {
+        isCovering = false;
+        XMoveResizeWindow(display, window, whole(bounds.x), whole(bounds.y), whole(bounds.width), whole(bounds.height));
+        XFlush(display);
+    }
+
+    /// With no window manager to tell, the window drops the state that the last one left on it, lest the next take it
+    /// up again.
+    void forgetLeftState() const { XDeleteProperty(display, window, state); }
 };
 
 WindowManager::WindowManager(SDL_Window* window) : _window(window) {
@@ -99,19 +115,45 @@ WindowManager::WindowManager(SDL_Window* window) : _window(window) {
 WindowManager::~WindowManager() = default;
 
 WindowManager::State WindowManager::state() const {
-    if (_desktop) {
-        return _desktop->read();
+    if (!_desktop) {
+        const Uint32 flags = SDL_GetWindowFlags(_window);
+        return {(flags & SDL_WINDOW_FULLSCREEN) != 0, (flags & SDL_WINDOW_MAXIMIZED) != 0};
     }
-    const Uint32 flags = SDL_GetWindowFlags(_window);
-    return {(flags & SDL_WINDOW_FULLSCREEN) != 0, (flags & SDL_WINDOW_MAXIMIZED) != 0};
+    const State made = _desktop->read();
+    if (!_desktop->isManaged()) {
+        // Nothing keeps the window maximised now, but what covers the display still does.
+        return {_desktop->isCovering || made.isFullscreen, false};
+    }
+    return {_desktop->isCovering || made.isFullscreen, made.isMaximised};
 }
 
-void WindowManager::setFullscreen(bool fullscreen) {
-    if (_desktop) {
-        _desktop->ask(fullscreen);
-    } else {
+void WindowManager::setFullscreen(bool fullscreen, const Rect& windowed) {
+    if (!_desktop) {
         SDL_SetWindowFullscreen(_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    } else if (fullscreen) {
+        if (_desktop->takesFullscreen()) {
+            _desktop->ask(true);
+        } else {
+            coverDisplay();
+        }
+    } else if (_desktop->isManaged()) {
+        if (_desktop->isCovering) {
+            _desktop->putBack(windowed);
+        }
+        _desktop->ask(false);
+    } else if (state().isFullscreen) {
+        _desktop->forgetLeftState();
+        _desktop->putBack(windowed);
     }
+}
+
+void WindowManager::coverDisplay() {
+    SDL_Rect area{};
+    if (!_desktop || _desktop->isCovering || SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(_window), &area) != 0) {
+        return;
+    }
+    _desktop->unanswering = x11::runningWindowManager(_desktop->display).value_or(None);
+    _desktop->cover(area);
 }
 
 } // namespace platform::host
