@@ -17,7 +17,7 @@ fail() {
     exit 1
 }
 
-writing() { compgen -G "$saves/saveData.amf.*.tmp" >/dev/null; }
+writing() { compgen -G "$saves/saveData.amf*.tmp" >/dev/null; }
 locked() { ! flock --nonblock "$saves/running.lock" true; }
 
 # ends HOW: starts the game, ends it in that way while a save is under way, and checks what it leaves.
@@ -59,10 +59,10 @@ done
 # F6 on a folder that holds half a museum: the wipe itself is the write under way.
 rm -rf "$saves"
 echo "wait 1" | "$3" --progress half --data-dir "$saves" - >/dev/null
-kept=$(cat "$saves/saveData.amf")
+cp "$saves/saveData.amf" "$work/kept"
 ends "$1" "$2" F6
-[[ $(cat "$saves/saveData.amf.wiped") == "$kept" ]] || fail "F6: the copy is not the progress that was wiped"
-[[ $(cat "$saves/saveData.amf") != "$kept" ]] || fail "F6: the progress was not wiped"
+cmp -s "$saves/saveData.amf.wiped" "$work/kept" || fail "F6: the copy is not the progress that was wiped"
+! cmp -s "$saves/saveData.amf" "$work/kept" || fail "F6: the progress was not wiped"
 # A disk that is full until the player frees space, once the box has told them.
 rm -rf "$saves"
 full=$work/full
