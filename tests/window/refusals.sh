@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # refusals.sh PROGRAM, on an X server: when the game cannot start, it says why in one line and fails.
-set -euo pipefail
+source "$(dirname "$0")/common.sh"
 
 refuses() {
     local expected=$1 said
@@ -15,10 +15,8 @@ refuses() {
 refuses "--frobnicate" "$1" --frobnicate
 refuses "No display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nonexistent "$1"
 # A display, but no library to draw with. Were it found after all, the game would run: the time-out ends it.
-saves=$(mktemp -d)
-trap 'rm -rf "$saves"' EXIT
 refuses "OpenGL ES 3 is not available" env SDL_OPENGL_LIBRARY=/nonexistent.so SDL_AUDIODRIVER=dummy \
-    timeout 60 "$1" --data-dir "$saves"
+    timeout 60 "$1" --data-dir "$work/saves"
 
 # What cannot be printed is no success, and still no reason to be silent about it.
 for option in --help --version; do
