@@ -17,6 +17,14 @@ bool SignalBase::hasListeners() const {
            std::any_of(_slots->list.begin(), _slots->list.end(), [](const auto& slot) { return slot->isActive(); });
 }
 
+std::size_t SignalBase::listenerCount() const {
+    if (!_slots) {
+        return 0;
+    }
+    const auto isActive = [](const auto& slot) { return slot->isActive(); };
+    return static_cast<std::size_t>(std::ranges::count_if(_slots->list, isActive));
+}
+
 Connection SignalBase::connect(Lifetime& owner, const std::shared_ptr<Slot>& slot) {
     if (!_slots) {
         _slots = std::make_shared<Slots>();

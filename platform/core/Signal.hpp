@@ -18,6 +18,8 @@ public:
 
     void removeAll();
     [[nodiscard]] bool hasListeners() const;
+    /// Those that have not been removed.
+    [[nodiscard]] std::size_t listenerCount() const;
 
 protected:
     struct Slot : Pending {

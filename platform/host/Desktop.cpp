@@ -33,14 +33,21 @@ struct Opening {
     Lifetime lifetime;
 };
 
-std::optional<fs::path> confinement;
-std::unique_ptr<OpenDialog> openDialog;
-std::vector<std::unique_ptr<Opening>> openings;
+/// All that the desktop keeps from one call to the next, in one place, so that a reset cannot pass over any of it.
+struct State {
+    std::optional<fs::path> confinement;
+    std::unique_ptr<OpenDialog> openDialog;
+    std::vector<std::unique_ptr<Opening>> openings;
+
+    bool operator==(const State&) const = default;
+};
+
+State state;
 
 /// The desktop names it in the user's language, in a line such as XDG_PICTURES_DIR="$HOME/Bilder".
 fs::path picturesFolder() {
-    if (confinement) {
-        return *confinement;
+    if (state.confinement) {
+        return *state.confinement;
     }
     constexpr std::string_view KEY = "XDG_PICTURES_DIR=\"";
     constexpr std::string_view HOME = "$HOME/";
@@ -116,15 +123,15 @@ void pollOpening(Opening* opening) {
     if (outcome->status != 0) {
         reportUnopened(opening->url, "no browser answered");
     }
-    std::erase_if(openings, [opening](const auto& each) { return each.get() == opening; });
+    std::erase_if(state.openings, [opening](const auto& each) { return each.get() == opening; });
 }
 
 void pollDialog() {
-    auto outcome = openDialog->process->poll();
+    auto outcome = state.openDialog->process->poll();
     if (!outcome) {
         return;
     }
-    const auto dialog = std::move(openDialog);
+    const auto dialog = std::move(state.openDialog);
     if (outcome->status == DIALOG_CANCELLED) {
         return;
     }
@@ -150,7 +157,7 @@ std::unique_ptr<ChildProcess> startDialog(const std::string& suggestion) {
 
 void Desktop::openUrl(const std::string& url) {
     onOpenUrl.dispatch(url);
-    if (confinement) {
+    if (state.confinement) {
         return;
     }
     // The desktop's own opener, which finds the user's browser; an argument list, so the address is only an address.
@@ -159,27 +166,27 @@ void Desktop::openUrl(const std::string& url) {
         reportUnopened(url, "there is no xdg-open");
         return;
     }
-    auto& opening = *openings.emplace_back(std::make_unique<Opening>());
+    auto& opening = *state.openings.emplace_back(std::make_unique<Opening>());
     opening.process = std::move(process);
     opening.url = url;
     Ticker::onBetweenFrames.add(opening.lifetime, [pointer = &opening] { pollOpening(pointer); });
 }
 
 void Desktop::saveFile(Bytes bytes, std::string_view suggestedName) {
-    if (openDialog) {
+    if (state.openDialog) {
         return;
     }
     const fs::path name = plainName(suggestedName);
-    auto process = confinement ? nullptr : startDialog(fs::absolute(picturesFolder() / name));
+    auto process = state.confinement ? nullptr : startDialog(fs::absolute(picturesFolder() / name));
     if (!process) {
         saveToPictures(bytes, suggestedName);
         return;
     }
-    openDialog = std::make_unique<OpenDialog>();
-    openDialog->process = std::move(process);
-    openDialog->bytes = std::move(bytes);
-    openDialog->name = name;
-    Ticker::onBetweenFrames.add(openDialog->lifetime, pollDialog);
+    state.openDialog = std::make_unique<OpenDialog>();
+    state.openDialog->process = std::move(process);
+    state.openDialog->bytes = std::move(bytes);
+    state.openDialog->name = name;
+    Ticker::onBetweenFrames.add(state.openDialog->lifetime, pollDialog);
 }
 
 void Desktop::saveToPictures(ByteView bytes, std::string_view name) {
@@ -201,14 +208,17 @@ void Desktop::saveToPictures(ByteView bytes, std::string_view name) {
 }
 
 void Desktop::confineTo(std::filesystem::path folder) {
-    confinement = std::move(folder);
+    state.confinement = std::move(folder);
 }
 
 void Desktop::reset() {
-    openDialog.reset();
-    confinement.reset();
+    state = {};
     onNotice.removeAll();
     onOpenUrl.removeAll();
+}
+
+bool Desktop::isAsAtLaunch() {
+    return state == State{} && !onNotice.hasListeners() && !onOpenUrl.hasListeners();
 }
 
 } // namespace platform::host

@@ -22,8 +22,11 @@ public:
 
     /// From now on no browser or dialog opens, and the Pictures folder is this one. For scripted runs.
     static void confineTo(std::filesystem::path folder);
-    /// Drops a dialog that is open, unanswered, lifts the confinement and removes the listeners: as at launch.
+    /// Drops a dialog that is open, unanswered, forgets the pages on their way to a browser, lifts the confinement and
+    /// removes the listeners: as at launch.
     static void reset();
+    /// Whether nothing is set, open, under way or listened to, as at launch.
+    [[nodiscard]] static bool isAsAtLaunch();
 
     /// What a notice is about, which decides the picture beside it.
     enum class Subject { Picture, Page };

@@ -1,22 +1,32 @@
-# Shared by the tests that drive a program in a real window.
+# Shared by the tests that drive a program in a real window. Each runs through run.sh, which fails it when a program
+# that it started reports to a sanitizer; a script that was started by itself starts again through it.
+[[ -n ${HAF_REPORTS:-} ]] || exec "$(dirname "${BASH_SOURCE[0]}")/run.sh" "$0" "$@"
 set -euo pipefail
 export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
 
 work=$(mktemp -d)
-log=$work/log
+# The programs' output, where run.sh reads it once the test has ended.
+logs=$(mktemp -d -p "$HAF_REPORTS")
+log=$logs/log
 program=
+launches=0
+cleanups=()
 
-# A sanitizer's report fails the test, though the program it came from was only stopped.
+# at_exit COMMAND: evaluated as the test ends, once the program has stopped. A test adds what it started here, rather
+# than setting a trap of its own.
+at_exit() {
+    cleanups+=("$1")
+}
+
 finish() {
-    local status=$?
+    local status=$? cleanup
     if [[ -n $program ]]; then
         kill "$program" 2>/dev/null
         wait "$program" 2>/dev/null || true
     fi
-    if grep -q 'Sanitizer' "$log" 2>/dev/null; then
-        cat "$log" >&2
-        status=1
-    fi
+    for cleanup in "${cleanups[@]}"; do
+        eval "$cleanup" || true
+    done
     rm -rf "$work"
     exit "$status"
 }
@@ -38,8 +48,10 @@ says() {
     eventually grep -qE "$1" "$log"
 }
 
-# launch TITLE COMMAND...: sets $program and $window.
+# launch TITLE COMMAND...: sets $program and $window. Each launch writes a log of its own.
 launch() {
+    launches=$((launches + 1))
+    log=$logs/launch-$launches
     "${@:2}" >"$log" 2>&1 &
     program=$!
     window=$(eventually xdotool search --onlyvisible --name "^$1\$")

@@ -12,7 +12,7 @@ WANTED_SIZE="784 1045"
 openbox --sm-disable >/dev/null 2>&1 &
 manager=$!
 thief=
-trap 'kill $program $thief $manager 2>/dev/null; rm -rf "$work"' EXIT
+at_exit 'kill $thief $manager 2>/dev/null'
 eventually wmctrl -m >/dev/null 2>&1
 
 # As on a machine without a sound card: the sound library knows of no device at all.

@@ -9,6 +9,7 @@ saves=$work/saves
 
 openbox --sm-disable >/dev/null 2>&1 &
 manager=$!
+at_exit 'kill $manager 2>/dev/null'
 eventually wmctrl -m >/dev/null 2>&1
 
 fail() {
@@ -82,4 +83,3 @@ wait "$program" || status=$?
 program=
 ((status == 0)) || fail "full disk: the game ended with status $status"
 [[ -s $saves/saveData.amf ]] || fail "full disk: the record was not kept when tried again"
-kill "$manager"

@@ -8,8 +8,8 @@ source "$(dirname "$0")/windows.sh"
 
 manager=
 silent=
-# What common.sh does at the end, with the status of the test and not of the kill.
-trap 'status=$?; set +e; kill $manager $silent 2>/dev/null; (exit $status); finish' EXIT
+# The window managers that are running as the test ends.
+at_exit 'kill $manager $silent 2>/dev/null'
 
 # The frame's top left, where it is moved to before there is a frame.
 MOVED_TO="50 30"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # refusals.sh PROGRAM, on an X server: when the game cannot start, it says why in one line and fails.
-set -euo pipefail
+source "$(dirname "$0")/common.sh"
 
 refuses() {
     local expected=$1 said
@@ -16,21 +16,20 @@ refuses "--frobnicate" "$1" --frobnicate
 refuses "No display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nonexistent "$1"
 # A display, but no library to draw with. Were it found after all, the game would run: the time-out ends it. With a
 # display the reason comes in a box as well, since a game started from a menu has no terminal; a key closes it.
-saves=$(mktemp -d)
-trap 'rm -rf "$saves"' EXIT
 closes_its_box() {
     local deadline=$((SECONDS + 60)) box
-    until box=$(xwininfo -root -tree | awk '$2 == "\"Hurlafossil\":" { printf "%d\n", $1; exit }') && [[ -n $box ]]; do
+    until box=$(xwininfo -root -tree | awk '$2 == "\"Hurlafossil\":" { printf "%d
+", $1; exit }') && [[ -n $box ]]; do
         ((SECONDS < deadline)) || { echo "No message box" >&2; return 1; }
         sleep 0.1
     done
     xdotool windowfocus --sync "$box" key Return
 }
-closes_its_box >"$saves/box" 2>&1 &
+closes_its_box >"$work/box" 2>&1 &
 closer=$!
 refuses "OpenGL ES 3 is not available" env SDL_OPENGL_LIBRARY=/nonexistent.so SDL_AUDIODRIVER=dummy \
-    timeout 60 "$1" --data-dir "$saves"
-wait "$closer" || { cat "$saves/box" >&2; exit 1; }
+    timeout 60 "$1" --data-dir "$work/saves"
+wait "$closer" || { cat "$work/box" >&2; exit 1; }
 
 # What cannot be printed is no success, and still no reason to be silent about it.
 for option in --help --version; do

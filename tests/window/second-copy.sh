@@ -6,7 +6,7 @@ saves=$work/saves
 launch Hurlafossil "$1" --data-dir "$saves"
 first=$window
 
-second_log=$work/second
+second_log=$logs/second
 "$1" --data-dir "$saves" >"$second_log" 2>&1 &
 second=$!
 refusal="Hurlafossil is already running with its saves in $saves"

@@ -33,10 +33,13 @@ TEST(Signal, CallsByPriorityAndWalksASnapshot) {
     signal.add(
         owner, [&](int) { calls += 'p'; }, 1);
 
+    EXPECT_EQ(signal.listenerCount(), 4);
+
     signal.dispatch(7);
     EXPECT_EQ(calls, "pa7");
     signal.dispatch(8);
     EXPECT_EQ(calls, "pa7np8");
+    EXPECT_EQ(signal.listenerCount(), 3) << "the one called once and the one removed are gone";
 }
 
 struct Owner {

@@ -5,7 +5,10 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 namespace platform::host {
@@ -15,10 +18,12 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::StartsWith;
 
-/// A home folder and a PATH of its own.
+/// A home folder and a PATH of its own, for as long as the test lasts.
 struct DesktopTest : testing::Test {
+    static constexpr std::array VARIABLES{"HOME", "PATH", "XDG_CONFIG_HOME"};
+
     DesktopTest() {
-        for (const char* name : {"HOME", "PATH", "XDG_CONFIG_HOME"}) {
+        for (const char* name : VARIABLES) {
             setenv(name, home.path().c_str(), 1);
         }
         home.write("user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n");
@@ -26,6 +31,18 @@ struct DesktopTest : testing::Test {
             subjects.push_back(subject);
             notices.push_back(text);
         });
+    }
+
+    DesktopTest(const DesktopTest&) = delete;
+    DesktopTest& operator=(const DesktopTest&) = delete;
+    ~DesktopTest() override {
+        for (std::size_t i = 0; i < VARIABLES.size(); ++i) {
+            if (launchValues[i]) {
+                setenv(VARIABLES[i], launchValues[i]->c_str(), 1);
+            } else {
+                unsetenv(VARIABLES[i]);
+            }
+        }
     }
 
     void install(const char* program, const std::string& script) const {
@@ -57,6 +74,16 @@ struct DesktopTest : testing::Test {
         return {std::istreambuf_iterator<char>(file), {}};
     }
 
+    /// As they were before the test.
+    std::array<std::optional<std::string>, VARIABLES.size()> launchValues = [] {
+        std::array<std::optional<std::string>, VARIABLES.size()> values;
+        for (std::size_t i = 0; i < VARIABLES.size(); ++i) {
+            if (const char* value = std::getenv(VARIABLES[i])) {
+                values[i] = value;
+            }
+        }
+        return values;
+    }();
     test::TempFolder home;
     std::vector<std::string> notices;
     /// Of each notice, in turn.
@@ -102,6 +129,24 @@ TEST_F(DesktopTest, APageThatNoBrowserOpensIsToldWithItsAddress) {
     awaitPrograms();
     EXPECT_THAT(notices, ElementsAre(testing::_, "The page could not be opened. Its address:\n/my games/credits.html"));
     EXPECT_THAT(subjects, ElementsAre(Desktop::Subject::Page, Desktop::Subject::Page));
+}
+
+TEST_F(DesktopTest, PagesOnTheirWayAtOnceAreEachToldByTheirOwnAddress) {
+    // The first page's opener fails only once the others' have.
+    install("xdg-open", "case $1 in *first) until [ -e \"$HOME/go\" ]; do /bin/sleep 0.01; done ;; esac\nexit 3");
+    Desktop::openUrl("https://example.org/first");
+    Desktop::openUrl("https://example.org/second");
+    Desktop::openUrl("https://example.org/third");
+    constexpr int MINUTE = 3600;
+    for (int ticks = 0; notices.size() < 2 && ticks < MINUTE; ++ticks) {
+        std::this_thread::sleep_for(TICK);
+        Ticker::tick();
+    }
+    home.write("go", "");
+    awaitPrograms();
+    const std::string unopened = "The page could not be opened. Its address:\nhttps://example.org/";
+    EXPECT_THAT(notices, testing::UnorderedElementsAre(unopened + "second", unopened + "third", unopened + "first"));
+    EXPECT_EQ(notices.back(), unopened + "first");
 }
 
 TEST_F(DesktopTest, TheOpenerGetsTheAddressAsItStands) {
