@@ -18,8 +18,7 @@ refuses "No display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RU
 # display the reason comes in a box as well, since a game started from a menu has no terminal; a key closes it.
 closes_its_box() {
     local deadline=$((SECONDS + 60)) box
-    until box=$(xwininfo -root -tree | awk '$2 == "\"Hurlafossil\":" { printf "%d
-", $1; exit }') && [[ -n $box ]]; do
+    until box=$(xwininfo -root -tree | awk '$2 == "\"Hurlafossil\":" && !found { printf "%d\n", $1; found = 1 }') && [[ -n $box ]]; do
         ((SECONDS < deadline)) || { echo "No message box" >&2; return 1; }
         sleep 0.1
     done
