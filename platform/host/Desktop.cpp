@@ -6,6 +6,7 @@
 #include "platform/core/Ticker.hpp"
 #include "platform/host/ChildProcess.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -97,13 +98,15 @@ void reportSaved(const fs::path& path) {
                                "Saved as " + (path.parent_path().filename() / path.filename()).string());
 }
 
-/// A page among the game's own files by its path, which is shorter, and the same to a browser or a file manager.
+/// A page among the game's own files by its path, which is shorter, with the part of the page that was asked for: the
+/// links of the credits lead to one page, and each notice must say which part could not be shown.
 std::string readableAddress(const std::string& url) {
     constexpr std::string_view FILE_SCHEME = "file://";
     if (!url.starts_with(FILE_SCHEME)) {
         return url;
     }
-    return codec::percentDecode(url.substr(FILE_SCHEME.size(), url.find('#') - FILE_SCHEME.size()));
+    const std::size_t section = std::min(url.find('#'), url.size());
+    return codec::percentDecode(url.substr(FILE_SCHEME.size(), section - FILE_SCHEME.size())) + url.substr(section);
 }
 
 /// The player is left with the address, to open by other means.

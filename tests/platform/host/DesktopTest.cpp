@@ -123,12 +123,15 @@ TEST_F(DesktopTest, APageThatNoBrowserOpensIsToldWithItsAddress) {
     EXPECT_THAT(notices, ElementsAre("The page could not be opened. Its address:\nhttps://example.org/without opener"));
 
     install("xdg-open", "exit 3");
-    // A page of the game's own is named by its path, which is shorter.
+    // A page of the game's own is named by its path, which is shorter, and by the part of it that was asked for.
     Desktop::openUrl("file:///my%20games/credits.html#licences");
+    Desktop::openUrl("file:///my%20games/credits.html#maker");
     EXPECT_EQ(notices.size(), 1);
     awaitPrograms();
-    EXPECT_THAT(notices, ElementsAre(testing::_, "The page could not be opened. Its address:\n/my games/credits.html"));
-    EXPECT_THAT(subjects, ElementsAre(Desktop::Subject::Page, Desktop::Subject::Page));
+    EXPECT_THAT(notices, testing::UnorderedElementsAre(
+                             testing::_, "The page could not be opened. Its address:\n/my games/credits.html#licences",
+                             "The page could not be opened. Its address:\n/my games/credits.html#maker"));
+    EXPECT_THAT(subjects, testing::Each(Desktop::Subject::Page));
 }
 
 TEST_F(DesktopTest, PagesOnTheirWayAtOnceAreEachToldByTheirOwnAddress) {
