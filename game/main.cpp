@@ -22,12 +22,6 @@ constexpr int WINDOW_HEIGHT = 1280;
 
 using com::marrowjet::haf::SoundDevice;
 
-/// Why the game will not start. Like any other failure, it is told in a message box as well, since a game started from
-/// a menu has no terminal.
-struct Refusal : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
 /// Two copies on one folder would each save their progress over the other's. The lock lasts until every save is on
 /// the disk. None where there is no folder to save in.
 std::optional<storage::FolderLock> lockSaves() {
@@ -38,7 +32,7 @@ std::optional<storage::FolderLock> lockSaves() {
     }
     std::optional<storage::FolderLock> lock = storage::FolderLock::take(folder);
     if (!lock) {
-        throw Refusal("Hurlafossil is already running with its saves in " + folder.string());
+        throw std::runtime_error("Hurlafossil is already running with its saves in " + folder.string());
     }
     return lock;
 }
@@ -88,6 +82,7 @@ int main(int argc, char** argv) {
         play(options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
+        // A game started from a menu has no terminal, so whatever ends it is told in a box as well.
         warn("hurlafossil:", error.what());
         host::showMessageBox("Hurlafossil", error.what());
         return EXIT_FAILURE;

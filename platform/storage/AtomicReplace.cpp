@@ -135,17 +135,17 @@ void keepOldContent(const Path& file, const Replacement& replacement, Replaced& 
             return;
         }
         if (std::optional<Failure> failed = keepCopy(file, replacement.backup)) {
-            replaced.mishaps.emplace_back("No backup", std::move(*failed));
+            replaced.mishaps.push_back({"No backup", failed->error.message});
         }
         return;
     }
     const Path aside = replacement.file.string() + ".damaged";
-    std::optional<Failure> failed = keepCopy(file, aside);
     const std::string about = replacement.file.string() + " holds what this game did not write";
-    replaced.mishaps.emplace_back(
-        failed ? "Not kept" : "Kept aside",
-        Failure{failed ? failed->code : 0, Error{failed ? about + ", and " + failed->error.message
-                                                        : about + "; it is kept as " + aside.string()}});
+    if (const std::optional<Failure> failed = keepCopy(file, aside)) {
+        replaced.mishaps.push_back({"Not kept", about + ", and " + failed->error.message});
+    } else {
+        replaced.mishaps.push_back({"Kept aside", about + "; it is kept as " + aside.string()});
+    }
 }
 
 } // namespace
@@ -180,7 +180,7 @@ Replaced replaceFile(const Replacement& replacement) {
         return replaced;
     }
     if (std::optional<Failure> failed = writeAndSync(target->parent_path() / ".", O_RDONLY | O_DIRECTORY, {})) {
-        replaced.mishaps.emplace_back("Not on the disk yet", std::move(*failed));
+        replaced.mishaps.push_back({"Not on the disk yet", failed->error.message});
     }
     return replaced;
 }

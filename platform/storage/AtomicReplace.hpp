@@ -36,11 +36,16 @@ struct Replacement {
     const Bytes* trusted = nullptr;
 };
 
-/// What came of a replace: a failure leaves the file as it was. The mishaps left the replace done.
+/// Something that went amiss and left the replace done: its kind, in a few words, and what happened.
+struct Mishap {
+    std::string kind;
+    std::string message;
+};
+
+/// What came of a replace: a failure leaves the file as it was.
 struct Replaced {
     std::optional<Failure> failure;
-    /// Each with a few words that say what it cost.
-    std::vector<std::pair<std::string, Failure>> mishaps;
+    std::vector<Mishap> mishaps;
 };
 
 /// Writes the content beside the file under a name of its own, waits until the disk has it, keeps the file in the

@@ -49,9 +49,9 @@ class Troubles {
 public:
     void note(const Path& file, const Replaced& replaced, const Bytes& content) {
         const std::scoped_lock lock(_mutex);
-        for (const auto& [what, mishap] : replaced.mishaps) {
-            if (_mentioned.insert(what).second) {
-                warn("[Disk.replace] " + what + ":", mishap.error.message);
+        for (const Mishap& mishap : replaced.mishaps) {
+            if (_mentioned.insert(mishap.kind).second) {
+                warn("[Disk.replace] " + mishap.kind + ":", mishap.message);
             }
         }
         Known& known = _files[file];
@@ -126,20 +126,27 @@ Failure failureOf(const Path& file, std::string_view what, int code) {
     return {code, Error{"cannot write " + file.string() + ": " + std::string(what)}};
 }
 
-/// One write of a file, on its thread. Whatever goes wrong is noted as the file's trouble.
-Result<> write(const Path& file, const Path& backup, const Bytes& content) {
-    Replaced replaced;
+/// A replace of the file, with whatever it raises as its failure.
+Replaced attemptReplace(const Path& file, const Path& backup, const Bytes& content) {
+    if (file.empty()) {
+        return {.failure = Failure{NO_FOLDER, Error{"cannot save: there is no home folder"}}};
+    }
     try {
         const std::optional<Bytes> trusted = troubles().trusted(file);
-        replaced =
-            replaceFile({.file = file, .content = content, .backup = backup, .trusted = trusted ? &*trusted : nullptr});
+        return replaceFile(
+            {.file = file, .content = content, .backup = backup, .trusted = trusted ? &*trusted : nullptr});
     } catch (const std::bad_alloc&) {
-        replaced = {.failure = failureOf(file, "there is not enough memory", ENOMEM)};
+        return {.failure = failureOf(file, "there is not enough memory", ENOMEM)};
     } catch (const std::system_error& error) {
-        replaced = {.failure = failureOf(file, error.what(), error.code().value())};
+        return {.failure = failureOf(file, error.what(), error.code().value())};
     } catch (const std::exception& error) {
-        replaced = {.failure = failureOf(file, error.what(), EIO)};
+        return {.failure = failureOf(file, error.what(), EIO)};
     }
+}
+
+/// One write of a file, on its thread. Whatever goes wrong is noted as the file's trouble.
+Result<> write(const Path& file, const Path& backup, const Bytes& content) {
+    const Replaced replaced = attemptReplace(file, backup, content);
     troubles().note(file, replaced, content);
     return replaced.failure ? Result<>(replaced.failure->error) : Result<>{};
 }
@@ -180,13 +187,6 @@ void Disk::setFaultSource(std::function<int()> faultSource) {
 }
 
 std::shared_ptr<const Disk::Write> Disk::replace(const Path& file, Bytes content, const Path& backup) {
-    if (file.empty()) {
-        const Replaced nowhere{.failure = Failure{NO_FOLDER, Error{"cannot save: there is no home folder"}}};
-        troubles().note(file, nowhere, content);
-        auto failed = std::make_shared<Write>();
-        failed->finish(nowhere.failure->error);
-        return failed;
-    }
     std::unique_ptr<WriteQueue>& queue = queues()[file];
     if (!queue) {
         // A file's backup is the one named at its first replace.

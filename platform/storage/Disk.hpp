@@ -55,8 +55,8 @@ public:
     /// the disk has it, keeps what the file holds then in `backup` if that is what this program last read from it as
     /// good (`trust`) or wrote, and renames the new content into place. Anything else standing there is kept as
     /// `<file>.damaged`. Replaces of one file are done in the order of the calls. A failure leaves the file as it was
-    /// and is reported on standard error, once for each kind of trouble; so is each lesser mishap. An empty file name
-    /// fails with `NoFolder`. The calls must come from one thread.
+    /// and is reported on standard error, once for each kind of trouble; so is each lesser mishap. An empty file name,
+    /// where there is no folder to save in, fails with `NoFolder`. The calls must come from one thread.
     static std::shared_ptr<const Write> replace(const std::filesystem::path& file, Bytes content,
                                                 const std::filesystem::path& backup);
     /// Tells the file's good content, as read from it, before the first replace.

@@ -44,6 +44,20 @@ eventually() {
     exit 1
 }
 
+# message_box [WINDOW]: waits for a message box of the game's, a window of its title other than that one, and prints
+# its id.
+message_box() {
+    eventually box_other_than "${1:-}"
+}
+
+box_other_than() {
+    xwininfo -root -tree | awk -v other="$1" '$2 == "\"Hurlafossil\":" && !found && sprintf("%d", $1) != other {
+        printf "%d\n", $1
+        found = 1
+    }
+    END { exit !found }'
+}
+
 says() {
     eventually grep -qE "$1" "$log"
 }

@@ -71,9 +71,7 @@ full=$work/full
 launch Hurlafossil env LD_PRELOAD="$2" FULL_WHILE="$full" "$1" --data-dir "$saves"
 says "Not saved: .*No space left on device"
 wmctrl -c Hurlafossil
-# the_box: prints the window of that title other than the game's own, which may not have gone yet.
-the_box() { xwininfo -root -tree | awk '$2 == "\"Hurlafossil\":" { printf "%d\n", $1 }' | grep -vx "$window" | grep .; }
-box=$(eventually the_box)
+box=$(message_box "$window") # the game's own window may not have gone yet
 says "hurlafossil: Progress since the last save could not be kept: The disk is full"
 locked || fail "full disk: the saves were let go before the player answered"
 rm "$full"

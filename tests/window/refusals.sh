@@ -17,12 +17,8 @@ refuses "No display" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RU
 # A display, but no library to draw with. Were it found after all, the game would run: the time-out ends it. With a
 # display the reason comes in a box as well, since a game started from a menu has no terminal; a key closes it.
 closes_its_box() {
-    local deadline=$((SECONDS + 60)) box
-    until box=$(xwininfo -root -tree | awk '$2 == "\"Hurlafossil\":" && !found { printf "%d\n", $1; found = 1 }') && [[ -n $box ]]; do
-        ((SECONDS < deadline)) || { echo "No message box" >&2; return 1; }
-        sleep 0.1
-    done
-    xdotool windowfocus --sync "$box" key Return
+    local box
+    box=$(message_box) && xdotool windowfocus --sync "$box" key Return
 }
 closes_its_box >"$work/box" 2>&1 &
 closer=$!

@@ -10,11 +10,7 @@ second_log=$logs/second
 "$1" --data-dir "$saves" >"$second_log" 2>&1 &
 second=$!
 refusal="Hurlafossil is already running with its saves in $saves"
-# the_box: prints the window of that title other than the first's.
-the_box() {
-    xwininfo -root -tree | awk '$2 == "\"Hurlafossil\":" { printf "%d\n", $1 }' | grep -vx "$first" | grep .
-}
-box=$(eventually the_box)
+box=$(message_box "$first")
 eventually grep -qF "$refusal" "$second_log" # standard error has it before the box
 xdotool windowfocus --sync "$box" key Return
 status=0
