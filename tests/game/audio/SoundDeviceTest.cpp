@@ -51,12 +51,17 @@ bool isHeard(Recorder& recorder) {
     return recorder.samples().empty();
 }
 
-TEST(SoundDevice, TakesADeviceThatComesWhileTheWindowIsActiveAtOnce) {
+/// The game's sound device on a machine that has no sound card until one is plugged in.
+class SoundDeviceTest : public testing::Test {
+protected:
     const test::CapturedLines captured;
     SoundCard card;
-    host::Stage stage(100, 100);
-    const SoundDevice speakers(stage);
+    host::Stage stage{100, 100};
+    const SoundDevice speakers{stage};
     Recorder recorder;
+};
+
+TEST_F(SoundDeviceTest, TakesADeviceThatComesWhileTheWindowIsActiveAtOnce) {
     EXPECT_FALSE(isHeard(recorder));
 
     card.plugIn();
@@ -64,12 +69,7 @@ TEST(SoundDevice, TakesADeviceThatComesWhileTheWindowIsActiveAtOnce) {
     EXPECT_EQ(std::ranges::count(captured.lines, "No sound device; playing silently"), 1);
 }
 
-TEST(SoundDevice, LeavesADeviceThatComesWhileTheWindowIsInactiveUntilItIsActiveAgain) {
-    const test::CapturedLines captured;
-    SoundCard card;
-    host::Stage stage(100, 100);
-    const SoundDevice speakers(stage);
-    Recorder recorder;
+TEST_F(SoundDeviceTest, LeavesADeviceThatComesWhileTheWindowIsInactiveUntilItIsActiveAgain) {
     stage.setActive(false);
 
     card.plugIn();

@@ -55,14 +55,22 @@ TEST(LocalGamesService, KeepsAchievementsAndTheTenBestScoresAcrossLaunches) {
     EXPECT_THAT(views->scores, ElementsAre(41, 40, 31, 30, 21, 20, 11, 10, 6, 5));
 }
 
-TEST(LocalGamesService, AnswersAnUnlockOnceTheDiskHasItOrHasFailedIt) {
+/// A games service on a folder of its own, and its answers to unlocks as "kept ID" or "lost ID".
+class UnlockAnswers : public testing::Test {
+protected:
+    UnlockAnswers() {
+        storage::LocalStore::setFolder(folder.path());
+        service.onUnlockSucceeded.add(owner, [this](const std::string& id) { answers.push_back("kept " + id); });
+        service.onUnlockFailed.add(owner, [this](const std::string& id) { answers.push_back("lost " + id); });
+    }
+
     const test::TempFolder folder;
-    storage::LocalStore::setFolder(folder.path());
-    LocalGamesService service(std::make_shared<NotedViews>());
+    LocalGamesService service{std::make_shared<NotedViews>()};
     std::vector<std::string> answers;
     Lifetime owner;
-    service.onUnlockSucceeded.add(owner, [&](const std::string& id) { answers.push_back("kept " + id); });
-    service.onUnlockFailed.add(owner, [&](const std::string& id) { answers.push_back("lost " + id); });
+};
+
+TEST_F(UnlockAnswers, ComeOnceTheDiskHasItOrHasFailedIt) {
 
     storage::Disk::setFaultSource([] { return ENOSPC; });
     service.unlockAchievement("first");
@@ -75,13 +83,7 @@ TEST(LocalGamesService, AnswersAnUnlockOnceTheDiskHasItOrHasFailedIt) {
 }
 
 // Outside lockstep, as in the window, a slow disk holds up neither the decoding workers nor a frame.
-TEST(LocalGamesService, LetsNoWorkWaitForASlowDisk) {
-    const test::TempFolder folder;
-    storage::LocalStore::setFolder(folder.path());
-    LocalGamesService service(std::make_shared<NotedViews>());
-    std::vector<std::string> answers;
-    Lifetime owner;
-    service.onUnlockSucceeded.add(owner, [&](const std::string& id) { answers.push_back("kept " + id); });
+TEST_F(UnlockAnswers, LetNoWorkWaitForASlowDisk) {
     std::promise<void> disk;
     const std::shared_future<void> diskIsDone = disk.get_future().share();
     storage::Disk::setFaultSource([diskIsDone] {
