@@ -14,7 +14,7 @@ constexpr double SHOWN_Y = -555;
 constexpr Seconds SLIDE_TIME{0.3};
 constexpr Seconds HOLD_TIME{2.8};
 
-constexpr Rect TEXT_AREA{-190, -50, 490, 100};
+constexpr Rect TEXT_AREA{-190, -50, 475, 100};
 constexpr double TEXT_SIZE = 28;
 constexpr std::uint32_t INK = 0x3A2317;
 

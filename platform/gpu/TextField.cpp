@@ -73,12 +73,19 @@ void setInSystemFont(QuadBatch& quads, const std::string& text, const Rect& box,
     cairo_select_font_face(cairo, format.font == "_sans" ? "sans-serif" : format.font.c_str(), CAIRO_FONT_SLANT_NORMAL,
                            format.bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cairo, format.size);
+    // Advances rounded to whole pixels at the size measured would not be those of the line drawn smaller to fit.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_set_font_options(cairo, options);
+    cairo_font_options_destroy(options);
 
     cairo_font_extents_t font{};
     cairo_text_extents_t extents{};
     cairo_font_extents(cairo, &font);
     cairo_text_extents(cairo, text.c_str(), &extents);
-    const Matrix line = placeLine(extents.x_advance, font.ascent + font.descent, box, format);
+    // A bold letter's ink may reach past its advance, and what lies past the box is cut off.
+    const double width = std::max(extents.x_advance, extents.x_bearing + extents.width);
+    const Matrix line = placeLine(width, font.ascent + font.descent, box, format);
     cairo_translate(cairo, line.tx, line.ty);
     cairo_scale(cairo, line.a, line.d);
     cairo_move_to(cairo, 0, font.ascent);
